@@ -1,0 +1,101 @@
+// Opening, locking, reading every record of a 32,000-student STUDENTS.DAT,
+// writing every record back, releasing and closing; beside a plain sequential
+// read and write of the same file in the same run.
+//   student_file_bench [FOLDER] [RECORDS] [RUNS]
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records/Dialogs.h"
+#include "records/SharedFile.h"
+
+namespace {
+
+class NoPerson : public pv::Dialogs {
+ public:
+  pv::Answer show(const pv::MessageBox&) override { return pv::Answer::Ok; }
+  std::optional<std::string> input(const pv::InputBox&) override { return std::nullopt; }
+  void beep() override {}
+  pv::Progress& progress() override { std::abort(); }
+  void setBusyPointer(bool) override {}
+};
+
+double MedianSeconds(int runs, const std::function<void()>& work) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+void PlainReadAndWrite(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDWR);
+  std::vector<char> buffer(1 << 20);
+  std::string all;
+  ssize_t got;
+  while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) all.append(buffer.data(), static_cast<size_t>(got));
+  ::lseek(fd, 0, SEEK_SET);
+  for (size_t done = 0; done < all.size();) {
+    ssize_t put = ::write(fd, all.data() + done, std::min(buffer.size(), all.size() - done));
+    if (put <= 0) break;
+    done += static_cast<size_t>(put);
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path folder = argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "pavolistra-bench";
+  const long records = argc > 2 ? std::stol(argv[2]) : 32000;
+  const int runs = argc > 3 ? std::stoi(argv[3]) : 9;
+  std::filesystem::create_directories(folder);
+  const auto path = folder / "STUDENTS.DAT";
+  {
+    std::string record(600, ' ');
+    std::string all;
+    all.reserve(static_cast<size_t>(records) * 600);
+    for (long i = 0; i < records; ++i) {
+      std::snprintf(record.data(), 31, "Student %-22ld", i);
+      all += record;
+    }
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    std::fwrite(all.data(), 1, all.size(), out);
+    std::fclose(out);
+  }
+  NoPerson person;
+
+  const double plain = MedianSeconds(runs, [&] { PlainReadAndWrite(path); });
+  const double sweep = MedianSeconds(runs, [&] {
+    pv::RecordFile file(path, 600);
+    file.lock(person);
+    std::string all = file.readAll();
+    file.writeAt(0, all);
+    file.close();
+  });
+  const double recordByRecord = MedianSeconds(std::max(1, runs / 3), [&] {
+    pv::RecordFile file(path, 600);
+    file.lock(person);
+    const std::int64_t count = file.count();
+    for (std::int64_t n = 1; n <= count; ++n) file.write(n, file.read(n));
+    file.close();
+  });
+
+  std::printf("STUDENTS.DAT, %ld records of 600 bytes, median of %d runs\n", records, runs);
+  std::printf("  plain sequential read and write : %8.2f ms (reference)\n", plain * 1e3);
+  std::printf("  open, lock, read all, write all : %8.2f ms  ratio %.2f\n", sweep * 1e3, sweep / plain);
+  std::printf("  record at a time (for contrast) : %8.2f ms  ratio %.2f\n", recordByRecord * 1e3,
+              recordByRecord / plain);
+  std::filesystem::remove(path);
+  return 0;
+}

@@ -1,0 +1,85 @@
+#include "records/DataFiles.h"
+
+#include "records/FileNames.h"
+#include "records/FileRoutine.h"
+#include "startup/SettingsFile.h"
+
+namespace pv {
+
+void EndOnChannelNotOpen(Session& session, std::string_view location) {
+  session.dialogs.show(FileMustNotBeOpenBox(location));
+  throw ProgramEnd{1};
+}
+
+void DataFolderNotFound(Session& session, bool oneLine) {
+  session.dialogs.show(DataFolderNotFoundBox(session.dataFolder.string(), session.locationNumber(),
+                                             session.yearName(), oneLine));
+  session.settings.yearName = kPracticeYear;
+  session.settings.locationNumber = 1;
+  session.studentFile.close();
+  WriteIni(session);
+  throw ProgramEnd{1};
+}
+
+bool OpenStudent(Session& session) {
+  return FileRoutine(session, "General OpenStudent SRD_bas", [&] {
+    session.studentFile.close();
+    try {
+      session.studentFile.open(session.dataFolder / kStudentsFile.name, kStudentsFile.recordLength);
+    } catch (const PathNotFound&) {
+      DataFolderNotFound(session, false);
+    }
+    session.studentCount = session.studentFile.count();
+  });
+}
+
+bool OpenFamily(Session& session) {
+  return FileRoutine(session, "General OpenFamily FRD_bas", [&] {
+    session.familyFile.close();
+    session.familyFile.open(session.dataFolder / kFamilyFile.name, kFamilyFile.recordLength);
+    session.familyCount = session.familyFile.count();
+  });
+}
+
+bool OpenTrans(Session& session, RecordFile& trans) {
+  return FileRoutine(session, "General OpenTrans Brindel_bas", [&] {
+    trans.open(session.dataFolder / kTransFile.name, kTransFile.recordLength);
+    session.transactionCount = trans.count();
+  });
+}
+
+void CheckNetworkCounts(Session& session) {
+  FileRoutine(session, "General CheckNetworkCounts Brindel_bas", [&] {
+    if (!session.StudentFileLocked()) {
+      OpenStudent(session);
+      session.studentFile.close();
+    }
+    if (!session.FamilyFileLocked()) {
+      OpenFamily(session);
+      session.familyFile.close();
+    }
+    if (session.knownStudentCount != session.studentCount) {
+      session.dialogs.show({"Network Notice",
+                            {"A computer on the network has changed the number of student records. Click Ok "
+                             "to Refresh your database."},
+                            Buttons::Ok});
+      RebuildStudentTables(session);
+      session.knownStudentCount = session.studentCount;
+    }
+    if (session.knownFamilyCount != session.familyCount) {
+      session.dialogs.show({"Network Notice",
+                            {"A computer on the network has changed the number of family records. Click Ok "
+                             "to Refresh your database."},
+                            Buttons::Ok});
+      RebuildFamilyTables(session);
+      session.knownFamilyCount = session.familyCount;
+    }
+  });
+}
+
+// The lookup tables arrive with the student and family files; until then there
+// is nothing to rebuild.
+void RebuildStudentTables(Session&) {}
+void RebuildFamilyTables(Session&) {}
+
+}  // namespace pv

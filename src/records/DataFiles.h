@@ -1,0 +1,28 @@
+#pragma once
+// Opening the three central files, and noticing other workstations' additions.
+#include "records/Session.h"
+
+namespace pv {
+
+// Each closes the file's previous use (releasing its lock) and opens it again,
+// setting its count; the caller takes the lock. False on a quiet failure.
+bool OpenStudent(Session& session);
+bool OpenFamily(Session& session);
+// Opens TRANS.DAT into `trans` and sets TransactionCount; the caller closes it.
+bool OpenTrans(Session& session, RecordFile& trans);
+
+// The data folder named by the settings is missing: tell the user, point the
+// settings at the Practice Year, and end the program. `oneLine`: the class-list
+// loader's version of the box.
+[[noreturn]] void DataFolderNotFound(Session& session, bool oneLine);
+
+// Before a command: refresh the counts of the files this workstation does not
+// hold, and when another workstation has added or removed records, say so and
+// rebuild the lists.
+void CheckNetworkCounts(Session& session);
+
+// The name lists, orders and number tables of students and of families.
+void RebuildStudentTables(Session& session);
+void RebuildFamilyTables(Session& session);
+
+}  // namespace pv

@@ -1,0 +1,41 @@
+#pragma once
+// The ways a file step can fail. Every file routine handles them alike:
+// a file in use is retried through the file-sharing box (see SharedFile::lock),
+// a channel that is not open and a missing data folder end the program,
+// and any other failure ends the routine quietly.
+#include <stdexcept>
+#include <string>
+
+namespace pv {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A read or write on a file that is not open.
+class ChannelNotOpen : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// The folder that should hold the file does not exist.
+class PathNotFound : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// Reading past the end of a text file, a missing file opened for input, and
+// every other failure the routines end on quietly.
+class OtherFileError : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// Thrown once a fatal condition has been reported to the user: the program
+// ends with every file closed. Caught only at the top, in main().
+struct ProgramEnd {
+  int exitCode = 0;
+};
+
+}  // namespace pv

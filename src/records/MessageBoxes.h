@@ -1,0 +1,33 @@
+#pragma once
+// The common message boxes every window uses, with their exact texts.
+#include <string>
+#include <string_view>
+
+#include "records/Dialogs.h"
+
+namespace pv {
+
+class Session;
+
+// Boxes of the file discipline.
+MessageBox FileInUseBox();
+MessageBox FileMustNotBeOpenBox(std::string_view location);
+// `oneLine`: the class-list loader's version, where the two sentences about the
+// missing folder stand on one line.
+MessageBox DataFolderNotFoundBox(const std::string& dataFolder, int locationNumber,
+                                 const std::string& yearName, bool oneLine);
+
+void MsgOperationComplete(Session& session);
+void MsgReadOnly(Session& session);
+void MsgNoCreditCardAccess(Session& session);
+void MsgLevel2Only(Session& session);
+// Stores the answer in LastAnswer and returns it.
+Answer AskCategoryPaid(Session& session);
+void MsgBadCategory(Session& session);
+void MsgBadFont(Session& session);
+void MsgNameNotFound(Session& session, std::string_view text);
+void MsgDataEntryProblem(Session& session, std::string_view text);
+void MsgStudentNotFound(Session& session, long number);
+void MsgNoStudents(Session& session);
+
+}  // namespace pv

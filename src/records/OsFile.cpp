@@ -1,0 +1,171 @@
+#include "records/OsFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "records/FileErrors.h"
+
+namespace pv {
+namespace {
+
+std::string Describe(const char* what, const std::filesystem::path& path, int err) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+void RequireOpen(int fd) {
+  if (fd < 0) throw ChannelNotOpen("file channel is not open");
+}
+
+struct flock WholeFile(short type) {
+  struct flock lock{};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;  // to the end, however the file grows
+  lock.l_pid = 0;  // required for open-file-description locks
+  return lock;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+OsFile::~OsFile() { close(); }
+
+OsFile::OsFile(OsFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+OsFile& OsFile::operator=(OsFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+OsFile OsFile::open(const std::filesystem::path& path, OpenMode mode) {
+  int flags = O_RDWR | O_CLOEXEC;
+  if (mode == OpenMode::ReadWriteCreate) flags |= O_CREAT;
+  for (;;) {
+    int fd = ::open(path.c_str(), flags, 0666);
+    if (fd >= 0) return OsFile(fd);
+    if (errno == EINTR) continue;
+    int err = errno;
+    std::error_code ec;
+    std::filesystem::path folder = path.parent_path();
+    bool folderMissing = (err == ENOENT || err == ENOTDIR) &&
+                         !folder.empty() && !std::filesystem::is_directory(folder, ec);
+    if (folderMissing) throw PathNotFound(Describe("path not found:", path, err));
+    throw OtherFileError(Describe("cannot open", path, err));
+  }
+}
+
+void OsFile::close() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+std::int64_t OsFile::size() const {
+  RequireOpen(fd_);
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0) throw OtherFileError(std::strerror(errno));
+  return st.st_size;
+}
+
+std::size_t OsFile::readAt(std::int64_t offset, char* buffer, std::size_t n) const {
+  RequireOpen(fd_);
+  std::size_t done = 0;
+  while (done < n) {
+    ssize_t got = ::pread(fd_, buffer + done, n - done, offset + static_cast<std::int64_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw OtherFileError(std::string("read failed: ") + std::strerror(errno));
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+void OsFile::writeAt(std::int64_t offset, std::string_view bytes) {
+  RequireOpen(fd_);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                           offset + static_cast<std::int64_t>(done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      throw OtherFileError(std::string("write failed: ") + std::strerror(errno));
+    }
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void OsFile::truncate(std::int64_t length) {
+  RequireOpen(fd_);
+  if (::ftruncate(fd_, length) != 0) throw OtherFileError(std::strerror(errno));
+}
+
+void OsFile::sync() {
+  RequireOpen(fd_);
+  if (::fsync(fd_) != 0) throw OtherFileError(std::string("sync failed: ") + std::strerror(errno));
+}
+
+bool OsFile::tryLock() {
+  RequireOpen(fd_);
+  struct flock lock = WholeFile(F_WRLCK);
+  for (;;) {
+    if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EACCES) return false;
+    throw OtherFileError(std::string("lock failed: ") + std::strerror(errno));
+  }
+}
+
+void OsFile::unlock() {
+  if (fd_ < 0) return;
+  struct flock lock = WholeFile(F_UNLCK);
+  ::fcntl(fd_, F_OFD_SETLK, &lock);
+}
+
+bool OsFile::isFileAt(const std::filesystem::path& path) const {
+  RequireOpen(fd_);
+  struct stat mine{};
+  struct stat named{};
+  if (::fstat(fd_, &mine) != 0) return false;
+  if (::stat(path.c_str(), &named) != 0) return false;
+  return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+}
+
+void OsFile::copyModeTo(const OsFile& other) const {
+  RequireOpen(fd_);
+  RequireOpen(other.fd_);
+  struct stat st{};
+  if (::fstat(fd_, &st) == 0) ::fchmod(other.fd_, st.st_mode & 07777);
+}
+
+void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0)
+    throw OtherFileError(Describe("cannot rename onto", to, errno));
+  SyncFolder(to.parent_path());
+}
+
+bool InstanceLock::acquire(const std::filesystem::path& lockFile) {
+  file_ = OsFile::open(lockFile, OpenMode::ReadWriteCreate);
+  if (file_.tryLock()) return true;
+  file_.close();
+  return false;
+}
+
+}  // namespace pv

@@ -1,0 +1,69 @@
+#pragma once
+// Every operating-system call the file layer makes lives behind this header, so
+// that another platform is one file. Locks are open-file-description locks over
+// the whole file: another process (or another open() in this one) is refused,
+// and closing some other descriptor of the same file never drops them.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pv {
+
+enum class OpenMode {
+  ReadWriteCreate,  // record files, files opened for appending: created empty when missing
+  ReadWriteExisting,  // text files read as they stand: must exist
+};
+
+class OsFile {
+ public:
+  OsFile() = default;
+  ~OsFile();
+  OsFile(OsFile&& other) noexcept;
+  OsFile& operator=(OsFile&& other) noexcept;
+  OsFile(const OsFile&) = delete;
+  OsFile& operator=(const OsFile&) = delete;
+
+  // Throws PathNotFound when the folder is missing, OtherFileError otherwise.
+  static OsFile open(const std::filesystem::path& path, OpenMode mode);
+
+  bool isOpen() const { return fd_ >= 0; }
+  void close();  // releases this descriptor's lock with it
+
+  std::int64_t size() const;
+  // Reads up to n bytes at offset; returns how many were read (fewer at the end).
+  std::size_t readAt(std::int64_t offset, char* buffer, std::size_t n) const;
+  void writeAt(std::int64_t offset, std::string_view bytes);
+  void truncate(std::int64_t length);
+  void sync();
+
+  // Exclusive lock over the whole file, without waiting: false when another
+  // holder refuses it.
+  bool tryLock();
+  void unlock();
+
+  // True when the path still names the file this descriptor has open.
+  bool isFileAt(const std::filesystem::path& path) const;
+  // Gives the file at `path` the same permission bits as this one.
+  void copyModeTo(const OsFile& other) const;
+
+ private:
+  explicit OsFile(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+// Renames over an existing file in one step, then makes the folder entry durable.
+void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// One copy of the program per user on this workstation: holds a lock on a file
+// in the user's runtime folder for the life of the process.
+class InstanceLock {
+ public:
+  // False when another running copy holds the lock.
+  bool acquire(const std::filesystem::path& lockFile);
+
+ private:
+  OsFile file_;
+};
+
+}  // namespace pv

@@ -1,0 +1,62 @@
+#pragma once
+// What the whole program shares while it runs: the settings and the active year,
+// the counts and open files of the file discipline, and the values the windows
+// hand each other. One Session is made in main() and passed by reference.
+#include <cstdint>
+#include <filesystem>
+
+#include "records/Clock.h"
+#include "records/Dates.h"
+#include "records/Dialogs.h"
+#include "records/Settings.h"
+#include "records/SharedFile.h"
+
+namespace pv {
+
+enum class AccessMode { ReadWrite, ReadOnly };
+
+class Session {
+ public:
+  Session(Dialogs& dialogs, Clock& clock) : dialogs(dialogs), clock(clock) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Dialogs& dialogs;
+  Clock& clock;
+
+  // Where GetIni reads and WriteIni writes the settings file.
+  std::filesystem::path settingsPath;
+  Settings settings;
+  // ProgramFolder / YearName / "STUDIO" n, recomputed after every read or write
+  // of the settings file and by nothing else.
+  std::filesystem::path dataFolder;
+
+  std::filesystem::path programFolder() const { return settings.programFolder; }
+  const std::string& yearName() const { return settings.yearName; }
+  int locationNumber() const { return settings.locationNumber; }
+
+  DayNumber postingDate = 0;
+  DayNumber statementDueDate = 0;
+  int printLineWidth = 80;
+  AccessMode accessMode = AccessMode::ReadWrite;
+  bool creditCardAccess = false;
+
+  std::int64_t studentCount = 0;
+  std::int64_t familyCount = 0;
+  std::int64_t transactionCount = 0;
+  std::int64_t knownStudentCount = 0;
+  std::int64_t knownFamilyCount = 0;
+
+  // Channels 1 and 6: the student and family files may stay open between operations.
+  RecordFile studentFile;
+  RecordFile familyFile;
+  bool StudentFileLocked() const { return studentFile.locked(); }
+  bool FamilyFileLocked() const { return familyFile.locked(); }
+
+  Answer lastAnswer = Answer::None;
+  char returnTo = 'M';  // the window to return to: 'M', 'S' or 'F'
+};
+
+std::filesystem::path ComputeDataFolder(const Settings& settings);
+
+}  // namespace pv

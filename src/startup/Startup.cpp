@@ -1,0 +1,157 @@
+#include "startup/Startup.h"
+
+#include "records/DataFiles.h"
+#include "records/FileNames.h"
+#include "records/FileRoutine.h"
+#include "startup/SettingsFile.h"
+
+namespace pv {
+namespace {
+
+constexpr std::size_t kBirthDateOffset = 157;
+constexpr std::size_t kAgeOffset = 165;
+constexpr std::size_t kAgeWidth = 2;
+
+void EndWithNoYear(Session& session) {
+  session.dialogs.show({"Problem", {"There is no FY available."}, Buttons::Ok});
+  throw ProgramEnd{1};
+}
+
+}  // namespace
+
+int ComputeAge(DayNumber birth, DayNumber today) {
+  CivilDate born = CivilFromDay(birth);
+  CivilDate now = CivilFromDay(today);
+  int age = now.year - born.year;
+  if (now.month < born.month || (now.month == born.month && now.day < born.day)) --age;
+  return age;
+}
+
+void LoadStudentDisplayFiles(Session& session) {
+  // The class line table is the first thing read from the data folder; a
+  // missing folder is reported here.
+  FileRoutine(session, "Form Load frmSRD", [&] {
+    RecordFile classes;
+    try {
+      classes.open(session.dataFolder / kClassFile.name, kClassFile.recordLength);
+    } catch (const PathNotFound&) {
+      DataFolderNotFound(session, true);
+    }
+    classes.lock(session.dialogs);
+  });
+  OpenStudent(session);
+  session.studentFile.close();
+  session.dialogs.progress().close();
+}
+
+void LoadFamilyDisplayFiles(Session& session) {
+  OpenFamily(session);
+  session.familyFile.close();
+}
+
+void RefreshAges(Session& session) {
+  FileRoutine(session, "General Main Brindel_bas", [&] {
+    if (!OpenStudent(session)) return;
+    if (session.studentCount <= 1) {
+      session.studentFile.close();
+      return;
+    }
+    session.studentFile.lock(session.dialogs);
+    const std::size_t length = kStudentsFile.recordLength;
+    const std::int64_t count = session.studentFile.count();
+    // One read and one write for the whole file; a last record cut short is
+    // completed, as writing it back alone would.
+    std::string records = session.studentFile.readAll();
+    records.resize(static_cast<std::size_t>(count) * length, '\0');
+    const DayNumber today = session.clock.today();
+    Progress& bar = session.dialogs.progress();
+    for (std::int64_t i = 0; i < count; ++i) {
+      if (bar.value() < 990) bar.setValue(bar.value() + 0.15);
+      char* record = records.data() + static_cast<std::size_t>(i) * length;
+      DayNumber birth = DecodeDay(std::string_view(record + kBirthDateOffset, 8));
+      std::string age = std::to_string(ComputeAge(birth, today)).substr(0, kAgeWidth);
+      age.resize(kAgeWidth, ' ');
+      std::copy(age.begin(), age.end(), record + kAgeOffset);
+    }
+    session.studentFile.writeAt(0, records);
+    bar.setValue(1000);
+    session.studentFile.close();
+  });
+  session.studentFile.close();
+}
+
+bool ReminderDueToday(Session& session) {
+  bool due = false;
+  FileRoutine(session, "General Main Brindel_bas", [&] {
+    RecordFile reminders(session.programFolder() / kReminderFile.name, kReminderFile.recordLength);
+    reminders.lock(session.dialogs);
+    const std::string records = reminders.readAll();
+    const CivilDate today = CivilFromDay(session.clock.today());
+    const std::size_t length = kReminderFile.recordLength;
+    for (std::size_t offset = 0; offset + 8 <= records.size(); offset += length) {
+      CivilDate date = CivilFromDay(DecodeDay(std::string_view(records).substr(offset, 8)));
+      if (date.month == today.month && date.day == today.day) {
+        session.dialogs.beep();
+        due = true;
+        break;
+      }
+    }
+  });
+  return due;
+}
+
+// The tuition scales and the tuition pass arrive with the money files. Until
+// then nothing is recalculated, and nothing is created in the data folder.
+void RecalculateTuition(Session&) {}
+
+void EndSecondCopy(Session& session) {
+  session.dialogs.show({"Termination", {"Pavolistra is already running!"}, Buttons::Ok});
+  throw ProgramEnd{0};
+}
+
+void Main(Session& session, StartupWindows& windows) {
+  Dialogs& dialogs = session.dialogs;
+  std::error_code ec;
+  session.settings.programFolder = std::filesystem::current_path(ec).string();
+
+  Progress& bar = dialogs.progress();
+  bar.show(1000);
+  bar.setValue(100);
+  dialogs.setBusyPointer(true);
+  session.printLineWidth = 80;
+  session.statementDueDate = session.clock.today();
+
+  GetIni(session);
+  bar.setValue(200);
+  // Nothing is opened in a data folder, and nothing is written, until the
+  // settings have named a year.
+  if (session.yearName().empty()) EndWithNoYear(session);
+
+  bar.setValue(300);
+  session.postingDate = session.clock.today();
+
+  windows.loadStudentDisplay(session);
+  session.knownStudentCount = session.studentCount;
+
+  bar.show(1000);
+  bar.setValue(400);
+  windows.loadFamilyDisplay(session);
+  session.knownFamilyCount = session.familyCount;
+  bar.setValue(500);
+
+  RefreshAges(session);
+
+  const bool reminderDue = ReminderDueToday(session);
+  if (reminderDue) windows.showReminderOverMainWindow(session);
+
+  RecalculateTuition(session);
+
+  dialogs.setBusyPointer(false);
+  bar.close();
+  windows.showMainWindow(session);
+  if (reminderDue) windows.showReminderOverMainWindow(session);
+
+  OpenFamily(session);
+}
+
+}  // namespace pv

@@ -1,0 +1,49 @@
+#pragma once
+// The start-up pass: settings, the active year, the hidden record displays,
+// ages, the reminder check, the recalculation pass and the Main Window.
+#include "records/Session.h"
+
+namespace pv {
+
+// What start-up hands to the windows. The program passes its Qt windows; tests
+// pass a recorder.
+class StartupWindows {
+ public:
+  virtual ~StartupWindows() = default;
+  // Load the Student Record Display without showing it (its class lines, its
+  // student lists and codes); it closes the progress window when done.
+  virtual void loadStudentDisplay(Session& session) = 0;
+  // Load the Family Record Display without showing it.
+  virtual void loadFamilyDisplay(Session& session) = 0;
+  // A reminder is due: the Main Window disabled, the Reminder window shown over it.
+  virtual void showReminderOverMainWindow(Session& session) = 0;
+  // Show the Main Window; its first load refuses a second copy and asks for the
+  // access level.
+  virtual void showMainWindow(Session& session) = 0;
+};
+
+// Runs the start-up pass once. Ends the program (ProgramEnd) on "There is no FY
+// available.", the fatal file conditions and the data compatibility refusal.
+void Main(Session& session, StartupWindows& windows);
+
+// Whole years from `birth` to `today`.
+int ComputeAge(DayNumber birth, DayNumber today);
+
+// The file work of the hidden record displays until those windows exist: the
+// class file opened (a missing data folder is reported here), the student and
+// family files counted.
+void LoadStudentDisplayFiles(Session& session);
+void LoadFamilyDisplayFiles(Session& session);
+
+// Refreshes the age of every student (a file of one record is left alone).
+void RefreshAges(Session& session);
+// True when a reminder in Reminder.DAT falls on today's month and day.
+bool ReminderDueToday(Session& session);
+// The tuition and totals pass over the active data folder.
+void RecalculateTuition(Session& session);
+
+// The Main Window's first load finds another copy of the program running on
+// this workstation: the "Termination" box, then the end.
+[[noreturn]] void EndSecondCopy(Session& session);
+
+}  // namespace pv

@@ -1,0 +1,171 @@
+#include "records/SharedFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Processes.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "records/FileErrors.h"
+
+namespace pv::test {
+namespace {
+
+const char* const kInUse = "Pavolistra Network File Sharing Message";
+
+TEST(RecordCount, RoundsToTheNearestWholeRecordHalvesToEven) {
+  struct Case {
+    std::int64_t length;
+    std::int64_t count;
+  } cases[] = {{0, 0}, {299, 0}, {300, 0}, {301, 1}, {600, 1}, {899, 1}, {900, 2},
+               {1500, 2}, {2100, 4}, {2400, 4}, {32000LL * 600, 32000}};
+  for (const Case& c : cases) EXPECT_EQ(RecordCount(c.length, 600), c.count) << c.length << " bytes";
+}
+
+TEST(RecordFile, CreatesAMissingFileEmptyAndCountsItsRecords) {
+  TempFolder folder;
+  RecordFile file(folder / "STUDENTS.DAT", 600);
+  EXPECT_TRUE(std::filesystem::exists(folder / "STUDENTS.DAT"));
+  EXPECT_EQ(file.count(), 0);
+  file.write(1, "first");
+  file.write(3, "third");
+  EXPECT_EQ(file.count(), 3);
+  EXPECT_EQ(file.read(1), "first" + std::string(595, ' '));
+  EXPECT_EQ(file.read(2), std::string(600, '\0'));
+  EXPECT_EQ(file.read(4), std::string(600, '\0')) << "past the end reads as zero bytes";
+  file.write(2, std::string(700, 'x'));
+  EXPECT_EQ(file.read(2), std::string(600, 'x')) << "a record is cut to its length";
+}
+
+TEST(RecordFile, UseOfAClosedChannelIsItsOwnFailure) {
+  RecordFile file;
+  Dialogs* none = nullptr;
+  EXPECT_THROW(file.read(1), ChannelNotOpen);
+  EXPECT_THROW(file.write(1, "x"), ChannelNotOpen);
+  EXPECT_THROW(file.count(), ChannelNotOpen);
+  EXPECT_THROW(file.lock(*none), ChannelNotOpen);
+}
+
+TEST(RecordFile, AMissingFolderIsPathNotFound) {
+  TempFolder folder;
+  RecordFile file;
+  EXPECT_THROW(file.open(folder / "2030-31" / "STUDIO1" / "STUDENTS.DAT", 600), PathNotFound);
+}
+
+// Another workstation holds the lock: each Ok retries the lock itself, and once
+// the holder lets go (by releasing, or by dying) the write goes through.
+TEST(RecordFile, ALockedFileIsRetriedAfterEachOkUntilTheHolderLetsGo) {
+  for (bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "holder killed" : "holder released");
+    TempFolder folder;
+    const auto path = folder / "STUDENTS.DAT";
+    RecordFile mine(path, 600);
+    mine.write(1, "Adams, Ann");
+    LockHolder other(path);
+    ASSERT_TRUE(other.locked());
+
+    ScriptedDialogs dialogs;
+    dialogs.expect(kInUse, Answer::Ok);  // still held: a second box follows
+    dialogs.expect(kInUse, Answer::Ok, [&] { killed ? other.killHard() : other.release(); });
+    mine.lock(dialogs);
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(dialogs.beeps, 2);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text(),
+              "The file which you are requesting is in use by another computer and cannot be accessed.\r\n\r\n"
+              "Please, wait until it is released.\r\n\r\nAfter waiting, click Ok to try again.\r\n\r\nThank you.");
+
+    mine.write(2, "Baker, Bo");
+    mine.close();
+    RecordFile check(path, 600);
+    EXPECT_EQ(check.count(), 2);
+    EXPECT_EQ(check.read(1).substr(0, 10), "Adams, Ann");
+    EXPECT_EQ(check.read(2).substr(0, 9), "Baker, Bo");
+  }
+}
+
+// Closing some other handle of a locked file must not drop the lock, as it
+// would with classic record locks.
+TEST(RecordFile, ClosingAnotherHandleOfTheFileKeepsTheLock) {
+  TempFolder folder;
+  const auto path = folder / "STUDENTS.DAT";
+  ScriptedDialogs dialogs;
+  RecordFile held(path, 600);
+  held.lock(dialogs);
+  {
+    RecordFile other(path, 600);
+    other.read(1);
+    other.close();
+  }
+  EXPECT_FALSE(OtherProcessCanLock(path));
+  held.close();
+  EXPECT_TRUE(OtherProcessCanLock(path));
+}
+
+// A handle opened before another workstation rewrote the file must not lock or
+// write the old, replaced file.
+TEST(SharedFile, ALockFollowsTheFileAfterAnotherWorkstationReplacedIt) {
+  TempFolder folder;
+  const auto path = folder / "Reminder.DAT";
+  ScriptedDialogs dialogs;
+  RecordFile stale(path, 70);
+  stale.lock(dialogs);
+  stale.write(1, "old");
+  stale.unlock();
+
+  RecordFile rewriter(path, 70);
+  rewriter.lock(dialogs);
+  rewriter.replace(std::string(140, 'n'));
+  rewriter.close();
+
+  stale.lock(dialogs);
+  EXPECT_EQ(stale.count(), 2);
+  stale.write(3, "added");
+  stale.close();
+  EXPECT_EQ(ReadBytes(path), std::string(140, 'n') + "added" + std::string(65, ' '));
+}
+
+TEST(SharedFile, ReplaceKeepsTheLockOnTheNewFileAndLeavesNoTemporary) {
+  TempFolder folder;
+  const auto path = folder / "XSTUDENT.DAT";
+  WriteBytes(path, "old contents");
+  std::filesystem::permissions(path, std::filesystem::perms(0640));
+  ScriptedDialogs dialogs;
+  SharedFile file;
+  file.open(path);
+  EXPECT_THROW(file.replace("new"), OtherFileError) << "a rewrite needs the lock";
+  file.lock(dialogs);
+  file.replace("new contents");
+  EXPECT_FALSE(OtherProcessCanLock(path));
+  file.append("!");
+  file.close();
+  EXPECT_EQ(ReadBytes(path), "new contents!");
+  EXPECT_FALSE(std::filesystem::exists(SharedFile::TemporaryPathFor(path)));
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+}
+
+// A rewriting process killed at any moment leaves the whole old file or the
+// whole new one.
+TEST(SharedFile, ARewriteKilledAtAnyPointLeavesOneWholeFile) {
+  TempFolder folder;
+  const auto path = folder / "STUDENTS.DAT";
+  const std::size_t size = 2 * 1024 * 1024;
+  WriteBytes(path, std::string(size, 'A'));
+  for (int round = 0; round < 12; ++round) {
+    ChildProcess writer({PAVOLISTRA_LOCKHOLDER, "rewrite", path.string(), std::to_string(size)});
+    writer.readChars(1 + round % 3);
+    std::this_thread::sleep_for(std::chrono::microseconds(300 * round));
+    writer.kill(SIGKILL);
+    writer.wait();
+    const std::string bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), size) << "round " << round;
+    const char letter = bytes[0];
+    EXPECT_TRUE(letter == 'A' || letter == 'B');
+    EXPECT_EQ(bytes.find_first_not_of(letter), std::string::npos) << "round " << round << ": a mixed file";
+  }
+}
+
+}  // namespace
+}  // namespace pv::test

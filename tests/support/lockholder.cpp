@@ -1,0 +1,63 @@
+// A second workstation for lock tests, as a separate process.
+//   pavolistra-lockholder hold PATH     lock PATH, print "locked", hold until a line or EOF on stdin
+//   pavolistra-lockholder try PATH      exit 0 when the lock is free, 3 when refused
+//   pavolistra-lockholder rewrite PATH SIZE
+//                                       forever: lock PATH, replace it whole with SIZE bytes of
+//                                       one letter, alternately 'A' and 'B'; prints each letter
+//                                       once its file is in place
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
+#include "records/Dialogs.h"
+#include "records/OsFile.h"
+#include "records/SharedFile.h"
+
+namespace {
+
+// Answers the file-sharing box by itself after a moment.
+class RetryingDialogs : public pv::Dialogs {
+ public:
+  pv::Answer show(const pv::MessageBox&) override {
+    usleep(1000);
+    return pv::Answer::Ok;
+  }
+  std::optional<std::string> input(const pv::InputBox&) override { return std::nullopt; }
+  void beep() override {}
+  pv::Progress& progress() override { std::abort(); }
+  void setBusyPointer(bool) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 64;
+  const std::string mode = argv[1];
+  const std::filesystem::path path = argv[2];
+  if (mode == "hold") {
+    pv::OsFile file = pv::OsFile::open(path, pv::OpenMode::ReadWriteCreate);
+    if (!file.tryLock()) return 3;
+    std::cout << "locked" << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
+    return 0;
+  }
+  if (mode == "try") {
+    pv::OsFile file = pv::OsFile::open(path, pv::OpenMode::ReadWriteCreate);
+    return file.tryLock() ? 0 : 3;
+  }
+  if (mode == "rewrite" && argc >= 4) {
+    const std::size_t size = std::stoul(argv[3]);
+    RetryingDialogs dialogs;
+    for (char letter = 'A';; letter = letter == 'A' ? 'B' : 'A') {
+      pv::SharedFile file;
+      file.open(path);
+      file.lock(dialogs);
+      file.replace(std::string(size, letter));
+      file.close();
+      std::cout << letter << std::flush;
+    }
+  }
+  return 64;
+}
