@@ -169,3 +169,19 @@ TEST(SharedFile, ARewriteKilledAtAnyPointLeavesOneWholeFile) {
 
 }  // namespace
 }  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST(InstanceLock, OnlyOneCopyHoldsItAtATime) {
+  TempFolder folder;
+  auto first = std::make_unique<InstanceLock>();
+  InstanceLock second;
+  EXPECT_TRUE(first->acquire(folder / "pavolistra.lock"));
+  EXPECT_FALSE(second.acquire(folder / "pavolistra.lock"));
+  first.reset();
+  EXPECT_TRUE(second.acquire(folder / "pavolistra.lock")) << "a copy that ended lets the next one start";
+}
+
+}  // namespace
+}  // namespace pv::test

@@ -1,0 +1,255 @@
+#include "startup/Startup.h"
+
+#include <gtest/gtest.h>
+
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "records/DataFiles.h"
+#include "records/FileErrors.h"
+#include "records/FileNames.h"
+#include "startup/FirstRun.h"
+#include "startup/SettingsFile.h"
+
+namespace pv::test {
+namespace {
+
+DayNumber Day(int y, int m, int d) { return DayFromCivil({y, m, d}); }
+
+TEST(ComputeAge, CountsWholeYearsUpToToday) {
+  struct Case {
+    DayNumber birth, today;
+    int age;
+  } cases[] = {
+      {Day(2000, 6, 15), Day(2026, 6, 14), 25},  {Day(2000, 6, 15), Day(2026, 6, 15), 26},
+      {Day(2000, 6, 15), Day(2026, 5, 30), 25},  {Day(2000, 6, 15), Day(2026, 7, 1), 26},
+      {Day(2012, 2, 29), Day(2027, 2, 28), 14},  {Day(2012, 2, 29), Day(2027, 3, 1), 15},
+      {Day(2012, 2, 29), Day(2028, 2, 29), 16},  {Day(2026, 12, 12), Day(2026, 12, 12), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ComputeAge(c.birth, c.today), c.age) << FormatMmmDdYyyy(c.birth);
+}
+
+std::string StudentWithBirthDate(DayNumber birth) {
+  std::string record(600, ' ');
+  std::string date = EncodeDay(birth);
+  record.replace(157, 8, date);
+  record.replace(165, 2, "--");
+  return record;
+}
+
+struct StartupFixture : ::testing::Test {
+  ScriptedDialogs dialogs;
+  FixedClock clock{{{2026, 12, 12}, 9, 30, 0}};
+  Session session{dialogs, clock};
+  TempFolder folder;
+
+  // A program folder with the Practice Year and a settings file pointing at it.
+  void Install() {
+    session.settingsPath = folder / "config" / "PVWSTUD.INI";
+    ASSERT_TRUE(InstallIfMissing(session, folder / "pv"));
+    session.settings = Settings{};
+    session.dataFolder.clear();
+  }
+  std::filesystem::path PracticeFolder() { return folder / "pv" / "0000-00" / "STUDIO1"; }
+  void UseDataFolder() {
+    session.settings.programFolder = (folder / "pv").string();
+    session.settings.yearName = kPracticeYear;
+    session.settings.locationNumber = 1;
+    session.dataFolder = ComputeDataFolder(session.settings);
+    std::filesystem::create_directories(session.dataFolder);
+  }
+};
+
+using AgeRefresh = StartupFixture;
+
+TEST_F(AgeRefresh, RefreshesEveryStudentButLeavesAFileOfOneRecordAlone) {
+  UseDataFolder();
+  const auto path = session.dataFolder / kStudentsFile.name;
+  WriteBytes(path, StudentWithBirthDate(Day(2012, 2, 29)));
+  dialogs.progress().show(1000);
+  RefreshAges(session);
+  EXPECT_EQ(ReadBytes(path).substr(165, 2), "--") << "a file of exactly one record is not refreshed";
+
+  WriteBytes(path, StudentWithBirthDate(Day(2012, 2, 29)) + StudentWithBirthDate(Day(1900, 1, 1)) +
+                       StudentWithBirthDate(Day(2020, 12, 13)));
+  dialogs.recordingProgress().setValue(500);
+  RefreshAges(session);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_EQ(bytes.size(), 1800u);
+  EXPECT_EQ(bytes.substr(165, 2), "14");
+  EXPECT_EQ(bytes.substr(600 + 165, 2), "12") << "126 is cut to its first two characters";
+  EXPECT_EQ(bytes.substr(1200 + 165, 2), "5 ");
+  EXPECT_EQ(bytes.substr(0, 157), std::string(157, ' ')) << "nothing else changes";
+  EXPECT_DOUBLE_EQ(dialogs.recordingProgress().history.at(dialogs.recordingProgress().history.size() - 2),
+                   500 + 3 * 0.15);
+  EXPECT_EQ(dialogs.progress().value(), 1000);
+  EXPECT_FALSE(session.StudentFileLocked());
+  EXPECT_FALSE(session.studentFile.isOpen());
+}
+
+using ReminderCheck = StartupFixture;
+
+TEST_F(ReminderCheck, AReminderIsDueOnItsMonthAndDayInAnyYear) {
+  UseDataFolder();
+  const auto path = folder / "pv" / kReminderFile.name;
+  EXPECT_FALSE(ReminderDueToday(session)) << "no reminders: the file is created empty";
+  EXPECT_TRUE(std::filesystem::exists(path));
+
+  auto reminder = [](DayNumber day, std::string text) {
+    std::string record = EncodeDay(day) + text;
+    record.resize(70, ' ');
+    return record;
+  };
+  WriteBytes(path, reminder(Day(2026, 12, 11), "yesterday") + reminder(Day(2019, 12, 13), "tomorrow"));
+  EXPECT_FALSE(ReminderDueToday(session));
+  EXPECT_EQ(dialogs.beeps, 0);
+
+  WriteBytes(path, reminder(Day(2026, 12, 11), "yesterday") + reminder(Day(1998, 12, 12), "recital fees"));
+  EXPECT_TRUE(ReminderDueToday(session));
+  EXPECT_EQ(dialogs.beeps, 1);
+}
+
+// Records what start-up asked of the windows, in order.
+class RecordingWindows : public StartupWindows {
+ public:
+  void loadStudentDisplay(Session& session) override {
+    calls.push_back("student display");
+    LoadStudentDisplayFiles(session);
+  }
+  void loadFamilyDisplay(Session& session) override {
+    calls.push_back("family display");
+    LoadFamilyDisplayFiles(session);
+  }
+  void showReminderOverMainWindow(Session&) override { calls.push_back("reminder"); }
+  void showMainWindow(Session&) override { calls.push_back("main window"); }
+  std::vector<std::string> calls;
+};
+
+using StartupPass = StartupFixture;
+
+TEST_F(StartupPass, StartsOnThePracticeYearAndLeavesTheFamilyFileOpen) {
+  Install();
+  const std::string settingsBefore = ReadBytes(session.settingsPath);
+  WriteBytes(PracticeFolder() / kStudentsFile.name,
+             StudentWithBirthDate(Day(2010, 1, 1)) + StudentWithBirthDate(Day(2011, 1, 1)));
+  RecordingWindows windows;
+  Main(session, windows);
+
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"student display", "family display", "main window"}));
+  EXPECT_EQ(session.yearName(), "0000-00");
+  EXPECT_EQ(session.dataFolder, PracticeFolder());
+  EXPECT_EQ(session.studentCount, 2);
+  EXPECT_EQ(session.knownStudentCount, 2);
+  EXPECT_EQ(session.knownFamilyCount, 0);
+  EXPECT_EQ(session.postingDate, Day(2026, 12, 12));
+  EXPECT_EQ(session.statementDueDate, Day(2026, 12, 12));
+  EXPECT_EQ(ReadBytes(PracticeFolder() / kStudentsFile.name).substr(165, 2), "16");
+  EXPECT_TRUE(session.familyFile.isOpen());
+  EXPECT_FALSE(session.FamilyFileLocked());
+  EXPECT_FALSE(session.studentFile.isOpen());
+  EXPECT_FALSE(dialogs.progress().visible());
+  EXPECT_FALSE(dialogs.busyPointer);
+  EXPECT_FALSE(std::filesystem::exists(PracticeFolder() / kTuitionScaleFile.name))
+      << "start-up never creates the tuition scale";
+  EXPECT_TRUE(dialogs.shown.empty());
+  (void)settingsBefore;
+}
+
+TEST_F(StartupPass, ADueReminderIsShownOverTheMainWindowTwice) {
+  Install();
+  std::string record = EncodeDay(Day(2001, 12, 12)) + "Order costumes";
+  record.resize(70, ' ');
+  WriteBytes(folder / "pv" / kReminderFile.name, record);
+  RecordingWindows windows;
+  Main(session, windows);
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"student display", "family display", "reminder",
+                                                     "main window", "reminder"}));
+}
+
+TEST_F(StartupPass, AnEmptySettingsFileEndsAtNoYearAndIsNeverRewritten) {
+  for (const std::string contents : {std::string(), std::string("[School]\r\nTN=Smith, Jones and Co\r\n")}) {
+    SCOPED_TRACE(contents.empty() ? "empty" : "short");
+    ScriptedDialogs person;
+    Session fresh(person, clock);
+    fresh.settingsPath = folder / "PVWSTUD.INI";
+    WriteBytes(fresh.settingsPath, contents);
+    person.expect("Problem");
+    RecordingWindows windows;
+    EXPECT_THROW(Main(fresh, windows), ProgramEnd);
+    ASSERT_EQ(person.shown.size(), 1u);
+    EXPECT_EQ(person.shown[0].text(), "There is no FY available.");
+    EXPECT_TRUE(windows.calls.empty()) << "nothing is opened in a data folder";
+    EXPECT_EQ(ReadBytes(fresh.settingsPath), contents);
+  }
+}
+
+TEST_F(StartupPass, AMissingDataFolderSendsTheSettingsToThePracticeYearAndEnds) {
+  Install();
+  Session first(dialogs, clock);
+  first.settingsPath = session.settingsPath;
+  GetIni(first);
+  first.settings.yearName = "2031-32";
+  first.settings.locationNumber = 3;
+  WriteIni(first);
+  const std::string missing = ComputeDataFolder(first.settings).string();
+
+  dialogs.expect("Path/File Access Error - Help");
+  RecordingWindows windows;
+  EXPECT_THROW(Main(session, windows), ProgramEnd);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  const MessageBox& box = dialogs.shown[0];
+  EXPECT_EQ(box.icon, Icon::Error);
+  // The class-list loader's version: the two sentences about the folder on one line.
+  EXPECT_EQ(box.lines, (std::vector<std::string>{
+                           "Pavolistra can not find the following path to your data files:", "", missing, "",
+                           "This means that Pavolistra is trying to get into Studio 3 of 2031-32.  Someone may "
+                           "have deleted that year and/or studio from your computer, moved it to another "
+                           "location, or renamed the year.",
+                           "",
+                           "Pavolistra will set a new path to the Practice Year (0000-00), then terminate the "
+                           "program.  You should then run Pavolistra again.  You will be in the Practice Year.",
+                           "",
+                           "If this continues to occur, you should look on your computer for the year/studio "
+                           "listed in the above path.  Use My Computer to search for that year/studio.  Go to "
+                           "your hard drive, then Program Files, then PVW, then look for Studio 3 in the "
+                           "2031-32 folder."}));
+  EXPECT_EQ(windows.calls, std::vector<std::string>{"student display"});
+
+  ScriptedDialogs nextPerson;
+  Session next(nextPerson, clock);
+  next.settingsPath = session.settingsPath;
+  GetIni(next);
+  EXPECT_EQ(next.yearName(), "0000-00");
+  EXPECT_EQ(next.locationNumber(), 1);
+  EXPECT_EQ(next.dataFolder, PracticeFolder()) << "the next start opens the Practice Year";
+}
+
+TEST_F(StartupPass, OpenStudentInAMissingFolderShowsTheTenLineBox) {
+  Install();
+  GetIni(session);
+  session.settings.yearName = "2031-32";
+  session.dataFolder = ComputeDataFolder(session.settings);
+  dialogs.expect("Path/File Access Error - Help");
+  EXPECT_THROW(OpenStudent(session), ProgramEnd);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].lines.size(), 10u);
+  EXPECT_EQ(dialogs.shown[0].lines[5], "or renamed the year.");
+}
+
+TEST_F(StartupPass, ASecondCopyEndsWithTheTerminationBox) {
+  dialogs.expect("Termination");
+  EXPECT_THROW(EndSecondCopy(session), ProgramEnd);
+  EXPECT_EQ(dialogs.shown.at(0).text(), "Pavolistra is already running!");
+}
+
+TEST_F(StartupPass, AFirstRunInstallsOnceAndLeavesAnExistingSettingsFileAlone) {
+  Install();
+  EXPECT_TRUE(std::filesystem::is_directory(PracticeFolder()));
+  const std::string written = ReadBytes(session.settingsPath);
+  EXPECT_NE(written.find("FY=0000-00\r\n"), std::string::npos);
+  EXPECT_FALSE(InstallIfMissing(session, folder / "elsewhere"));
+  EXPECT_EQ(ReadBytes(session.settingsPath), written);
+  EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+}
+
+}  // namespace
+}  // namespace pv::test
