@@ -39,16 +39,20 @@ double MedianSeconds(int runs, const std::function<void()>& work) {
 }
 
 void PlainReadAndWrite(const std::filesystem::path& path) {
+  const std::size_t chunk = 1 << 20;
   int fd = ::open(path.c_str(), O_RDWR);
-  std::vector<char> buffer(1 << 20);
-  std::string all;
-  ssize_t got;
-  while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) all.append(buffer.data(), static_cast<size_t>(got));
+  std::string all(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
   ::lseek(fd, 0, SEEK_SET);
-  for (size_t done = 0; done < all.size();) {
-    ssize_t put = ::write(fd, all.data() + done, std::min(buffer.size(), all.size() - done));
+  for (std::size_t done = 0; done < all.size();) {
+    ssize_t got = ::read(fd, all.data() + done, std::min(chunk, all.size() - done));
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  ::lseek(fd, 0, SEEK_SET);
+  for (std::size_t done = 0; done < all.size();) {
+    ssize_t put = ::write(fd, all.data() + done, std::min(chunk, all.size() - done));
     if (put <= 0) break;
-    done += static_cast<size_t>(put);
+    done += static_cast<std::size_t>(put);
   }
   ::close(fd);
 }

@@ -104,4 +104,11 @@ void RecordFile::write(std::int64_t recordNumber, std::string_view record) {
   writeAt((recordNumber - 1) * static_cast<std::int64_t>(recordLength_), bytes);
 }
 
+std::int64_t RecordFile::append(std::string_view record) {
+  if (!locked()) throw OtherFileError("append without the lock");
+  const std::int64_t recordNumber = count() + 1;
+  write(recordNumber, record);
+  return recordNumber;
+}
+
 }  // namespace pv

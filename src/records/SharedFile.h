@@ -70,6 +70,10 @@ class RecordFile : public SharedFile {
 
   std::string read(std::int64_t recordNumber) const;  // zero bytes past the end
   void write(std::int64_t recordNumber, std::string_view record);  // blank-padded or cut
+  // Adds a record after the last one and returns its number. The count comes
+  // from the file under the lock, so another workstation's record added while
+  // this one waited is never overwritten. Requires the lock.
+  std::int64_t append(std::string_view record);
 
  private:
   std::size_t recordLength_ = 1;

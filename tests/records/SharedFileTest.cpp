@@ -86,6 +86,29 @@ TEST(RecordFile, ALockedFileIsRetriedAfterEachOkUntilTheHolderLetsGo) {
   }
 }
 
+// The place of a new record is decided once the lock is held: a record another
+// workstation added while this one waited for the file is kept.
+TEST(RecordFile, AppendCountsUnderTheLock) {
+  TempFolder folder;
+  const auto path = folder / "TRANS.DAT";
+  RecordFile mine(path, 330);
+  EXPECT_THROW(mine.append("no lock"), OtherFileError);
+  const std::int64_t countBeforeTheLock = mine.count();
+  LockHolder other(path);
+  ScriptedDialogs dialogs;
+  dialogs.expect(kInUse, Answer::Ok, [&] {
+    RecordFile(path, 330).write(1, "the other workstation's payment");
+    other.release();
+  });
+  mine.lock(dialogs);
+  EXPECT_EQ(countBeforeTheLock, 0);
+  EXPECT_EQ(mine.append("my payment"), 2);
+  mine.close();
+  RecordFile check(path, 330);
+  EXPECT_EQ(check.read(1).substr(0, 31), "the other workstation's payment");
+  EXPECT_EQ(check.read(2).substr(0, 10), "my payment");
+}
+
 // Closing some other handle of a locked file must not drop the lock, as it
 // would with classic record locks.
 TEST(RecordFile, ClosingAnotherHandleOfTheFileKeepsTheLock) {
