@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -46,7 +47,7 @@ class ModalWatcher {
  private:
   std::function<void(QWidget*)> handle_;
   QTimer timer_;
-  QWidget* last_ = nullptr;
+  QPointer<QWidget> last_;  // cleared when that box goes; the next may reuse its address
 };
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }

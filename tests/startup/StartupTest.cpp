@@ -166,7 +166,7 @@ TEST_F(StartupPass, ADueReminderIsShownOverTheMainWindowTwice) {
 }
 
 TEST_F(StartupPass, AnEmptySettingsFileEndsAtNoYearAndIsNeverRewritten) {
-  for (const std::string contents : {std::string(), std::string("[School]\r\nTN=Smith, Jones and Co\r\n")}) {
+  for (const std::string& contents : {std::string(), std::string("[School]\r\nTN=Smith, Jones and Co\r\n")}) {
     SCOPED_TRACE(contents.empty() ? "empty" : "short");
     ScriptedDialogs person;
     Session fresh(person, clock);

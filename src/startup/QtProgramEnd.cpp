@@ -1,0 +1,23 @@
+#include "startup/QtProgramEnd.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "records/FileErrors.h"
+
+namespace pv {
+
+void RunGuarded(Session& session, const std::function<void()>& command) noexcept {
+  try {
+    command();
+  } catch (const ProgramEnd& end) {
+    session.studentFile.close();
+    session.familyFile.close();
+    std::fflush(nullptr);
+    std::_Exit(end.exitCode);
+  } catch (const FileError&) {
+    // Any other file failure ends the routine where it stood.
+  }
+}
+
+}  // namespace pv

@@ -1,0 +1,28 @@
+#pragma once
+// The windows start-up hands its work to.
+#include <memory>
+
+#include "startup/Startup.h"
+
+namespace pv {
+
+class frmMain;
+
+class QtStartupWindows : public StartupWindows {
+ public:
+  QtStartupWindows();
+  ~QtStartupWindows() override;
+
+  void loadStudentDisplay(Session& session) override;
+  void loadFamilyDisplay(Session& session) override;
+  void showReminderOverMainWindow(Session& session) override;
+  void showMainWindow(Session& session) override;
+
+  // The Main Window once shown; null before.
+  frmMain* mainWindow() const { return main_.get(); }
+
+ private:
+  std::unique_ptr<frmMain> main_;
+};
+
+}  // namespace pv
