@@ -12,7 +12,8 @@ void EndOnChannelNotOpen(Session& session, std::string_view location) {
 }
 
 void DataFolderNotFound(Session& session, bool oneLine) {
-  session.dialogs.show(DataFolderNotFoundBox(session.dataFolder.string(), session.locationNumber(),
+  // The folder is shown as the program names it: ending with its separator.
+  session.dialogs.show(DataFolderNotFoundBox((session.dataFolder / "").string(), session.locationNumber(),
                                              session.yearName(), oneLine));
   session.settings.yearName = kPracticeYear;
   session.settings.locationNumber = 1;

@@ -190,7 +190,8 @@ TEST_F(StartupPass, AMissingDataFolderSendsTheSettingsToThePracticeYearAndEnds) 
   first.settings.yearName = "2031-32";
   first.settings.locationNumber = 3;
   WriteIni(first);
-  const std::string missing = ComputeDataFolder(first.settings).string();
+  const std::string missing = (ComputeDataFolder(first.settings) / "").string();
+  EXPECT_EQ(missing.back(), '/');
 
   dialogs.expect("Path/File Access Error - Help");
   RecordingWindows windows;
