@@ -49,6 +49,17 @@ bool OpenTrans(Session& session, RecordFile& trans) {
   });
 }
 
+namespace {
+
+void AnnounceNetworkChange(Session& session, const std::string& records) {
+  session.dialogs.show({"Network Notice",
+                        {"A computer on the network has changed the number of " + records +
+                         " records. Click Ok to Refresh your database."},
+                        Buttons::Ok});
+}
+
+}  // namespace
+
 void CheckNetworkCounts(Session& session) {
   FileRoutine(session, "General CheckNetworkCounts Brindel_bas", [&] {
     if (!session.StudentFileLocked()) {
@@ -60,18 +71,12 @@ void CheckNetworkCounts(Session& session) {
       session.familyFile.close();
     }
     if (session.knownStudentCount != session.studentCount) {
-      session.dialogs.show({"Network Notice",
-                            {"A computer on the network has changed the number of student records. Click Ok "
-                             "to Refresh your database."},
-                            Buttons::Ok});
+      AnnounceNetworkChange(session, "student");
       RebuildStudentTables(session);
       session.knownStudentCount = session.studentCount;
     }
     if (session.knownFamilyCount != session.familyCount) {
-      session.dialogs.show({"Network Notice",
-                            {"A computer on the network has changed the number of family records. Click Ok "
-                             "to Refresh your database."},
-                            Buttons::Ok});
+      AnnounceNetworkChange(session, "family");
       RebuildFamilyTables(session);
       session.knownFamilyCount = session.familyCount;
     }
