@@ -17,6 +17,7 @@
 #include "Processes.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "ModalWatcher.h"
 #include "records/BusyWindow.h"
 #include "records/MessageBoxes.h"
 #include "records/QtDialogs.h"
@@ -27,28 +28,6 @@ namespace pv {
 namespace {
 
 using test::FixedClock;
-
-// Answers the modal boxes a call opens: every poll hands the active modal
-// widget (once each) to `handle`. Started before the call, stopped after it.
-class ModalWatcher {
- public:
-  explicit ModalWatcher(std::function<void(QWidget*)> handle) : handle_(std::move(handle)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isVisible() || modal == last_) return;
-      last_ = modal;
-      ++seen;
-      handle_(modal);
-    });
-    timer_.start(20);
-  }
-  int seen = 0;
-
- private:
-  std::function<void(QWidget*)> handle_;
-  QTimer timer_;
-  QPointer<QWidget> last_;  // cleared when that box goes; the next may reuse its address
-};
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 

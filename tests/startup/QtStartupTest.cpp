@@ -1,0 +1,71 @@
+// The whole start-up pass with the real boxes and windows, while another
+// workstation holds the student file.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "ModalWatcher.h"
+#include "Processes.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "records/FileNames.h"
+#include "records/QtDialogs.h"
+#include "startup/FirstRun.h"
+#include "startup/QtStartupWindows.h"
+#include "startup/Startup.h"
+#include "startup/frmMain.h"
+
+namespace pv {
+namespace {
+
+std::string StudentBornOn(DayNumber birth) {
+  std::string record(600, ' ');
+  record.replace(157, 8, EncodeDay(birth));
+  return record;
+}
+
+TEST(QtStartup, WaitsForAStudentFileHeldByAnotherWorkstationThenStarts) {
+  test::TempFolder folder;
+  setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+  test::FixedClock clock{{{2026, 12, 12}, 9, 0, 0}};
+  QtDialogs dialogs(clock);
+  Session session(dialogs, clock);
+  session.settingsPath = folder / "PVWSTUD.INI";
+  ASSERT_TRUE(InstallIfMissing(session, folder / "pv"));
+  const auto students = folder / "pv" / kPracticeYear / "STUDIO1" / kStudentsFile.name;
+  test::WriteBytes(students, StudentBornOn(DayFromCivil({2012, 2, 29})) + StudentBornOn(DayFromCivil({2015, 6, 1})));
+
+  test::LockHolder other(students);
+  ASSERT_TRUE(other.locked());
+  std::vector<QString> boxes;
+  ModalWatcher watcher([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return;
+    boxes.push_back(box->windowTitle() + "|" + box->text());
+    if (boxes.size() == 2) other.killHard();  // the other workstation goes away
+    box->button(QMessageBox::Ok)->click();
+  });
+
+  QtStartupWindows windows;
+  session.settings = Settings{};
+  Main(session, windows);
+
+  const QString inUse =
+      "Pavolistra Network File Sharing Message|The file which you are requesting is in use by another computer and "
+      "cannot be accessed.\n\nPlease, wait until it is released.\n\nAfter waiting, click Ok to try again.\n\n"
+      "Thank you.";
+  EXPECT_EQ(boxes, (std::vector<QString>{inUse, inUse})) << "each Ok retries while the file is held";
+  ASSERT_NE(windows.mainWindow(), nullptr);
+  EXPECT_TRUE(windows.mainWindow()->isVisible());
+  EXPECT_EQ(windows.mainWindow()->windowTitle(), "Pavolistra Network Version, for 0000-00, Location 1");
+  const std::string bytes = test::ReadBytes(students);
+  EXPECT_EQ(bytes.substr(165, 2), "14");
+  EXPECT_EQ(bytes.substr(600 + 165, 2), "11");
+  EXPECT_FALSE(dialogs.progress().visible());
+  EXPECT_TRUE(session.familyFile.isOpen());
+}
+
+}  // namespace
+}  // namespace pv
