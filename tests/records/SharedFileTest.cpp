@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "Processes.h"
@@ -167,6 +168,34 @@ TEST(SharedFile, ReplaceKeepsTheLockOnTheNewFileAndLeavesNoTemporary) {
   EXPECT_EQ(ReadBytes(path), "new contents!");
   EXPECT_FALSE(std::filesystem::exists(SharedFile::TemporaryPathFor(path)));
   EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+}
+
+// Workstations appending side by side, while a third rewrites the file whole
+// again and again: every record arrives, none twice, none overwritten.
+TEST(SharedFile, NoRecordIsLostBetweenWorkstationsAppendingAndRewriting) {
+  TempFolder folder;
+  const auto path = folder / "TRANS.DAT";
+  const int perWorkstation = 150;
+  {
+    ChildProcess first({PAVOLISTRA_LOCKHOLDER, "append", path.string(), std::to_string(perWorkstation), "first"});
+    ChildProcess second({PAVOLISTRA_LOCKHOLDER, "append", path.string(), std::to_string(perWorkstation), "second"});
+    ChildProcess rewriter({PAVOLISTRA_LOCKHOLDER, "rewrite-same", path.string(), "100"});
+    EXPECT_EQ(first.wait(), 0);
+    EXPECT_EQ(second.wait(), 0);
+    EXPECT_EQ(rewriter.wait(), 0);
+  }
+  RecordFile file(path, 600);
+  ASSERT_EQ(file.count(), 2 * perWorkstation);
+  std::set<std::string> seen;
+  int lastFirst = 0, lastSecond = 0;
+  for (std::int64_t n = 1; n <= file.count(); ++n) {
+    std::string record = file.read(n);
+    record.erase(record.find_last_not_of(' ') + 1);
+    EXPECT_TRUE(seen.insert(record).second) << record << " twice";
+    int& last = record.starts_with("first") ? lastFirst : lastSecond;
+    EXPECT_EQ(std::stoi(record.substr(record.find(' ') + 1)), last + 1) << "each workstation's records in order";
+    last += 1;
+  }
 }
 
 // A rewriting process killed at any moment leaves the whole old file or the

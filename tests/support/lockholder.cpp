@@ -5,6 +5,10 @@
 //                                       forever: lock PATH, replace it whole with SIZE bytes of
 //                                       one letter, alternately 'A' and 'B'; prints each letter
 //                                       once its file is in place
+//   pavolistra-lockholder append PATH COUNT TAG
+//                                       COUNT times: lock PATH, add a 600-byte record "TAG n", release
+//   pavolistra-lockholder rewrite-same PATH COUNT
+//                                       COUNT times: lock PATH, replace it whole with what it holds
 #include <unistd.h>
 
 #include <iostream>
@@ -46,6 +50,29 @@ int main(int argc, char** argv) {
   if (mode == "try") {
     pv::OsFile file = pv::OsFile::open(path, pv::OpenMode::ReadWriteCreate);
     return file.tryLock() ? 0 : 3;
+  }
+  if (mode == "append" && argc >= 5) {
+    RetryingDialogs dialogs;
+    pv::RecordFile file(path, 600);
+    for (long n = 1; n <= std::stol(argv[3]); ++n) {
+      file.lock(dialogs);
+      file.append(std::string(argv[4]) + " " + std::to_string(n));
+      file.unlock();
+      usleep(200);  // let the other workstations in
+    }
+    return 0;
+  }
+  if (mode == "rewrite-same" && argc >= 4) {
+    RetryingDialogs dialogs;
+    pv::SharedFile file;
+    file.open(path);
+    for (long n = 1; n <= std::stol(argv[3]); ++n) {
+      file.lock(dialogs);
+      file.replace(file.readAll());
+      file.unlock();
+      usleep(500);
+    }
+    return 0;
   }
   if (mode == "rewrite" && argc >= 4) {
     const std::size_t size = std::stoul(argv[3]);
