@@ -6,11 +6,6 @@
 
 namespace pv {
 
-void EndOnChannelNotOpen(Session& session, std::string_view location) {
-  session.dialogs.show(FileMustNotBeOpenBox(location));
-  throw ProgramEnd{1};
-}
-
 void DataFolderNotFound(Session& session, bool oneLine) {
   // The folder is shown as the program names it: ending with its separator.
   session.dialogs.show(DataFolderNotFoundBox((session.dataFolder / "").string(), session.locationNumber(),

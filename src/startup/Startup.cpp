@@ -51,11 +51,7 @@ void LoadFamilyDisplayFiles(Session& session) {
 
 void RefreshAges(Session& session) {
   FileRoutine(session, "General Main Brindel_bas", [&] {
-    if (!OpenStudent(session)) return;
-    if (session.studentCount <= 1) {
-      session.studentFile.close();
-      return;
-    }
+    if (!OpenStudent(session) || session.studentCount <= 1) return;
     session.studentFile.lock(session.dialogs);
     const std::size_t length = kStudentsFile.recordLength;
     const std::int64_t count = session.studentFile.count();
@@ -75,9 +71,8 @@ void RefreshAges(Session& session) {
     }
     session.studentFile.writeAt(0, records);
     bar.setValue(1000);
-    session.studentFile.close();
   });
-  session.studentFile.close();
+  session.studentFile.close();  // on every way out, with its lock
 }
 
 bool ReminderDueToday(Session& session) {

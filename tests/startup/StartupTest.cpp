@@ -128,7 +128,6 @@ using StartupPass = StartupFixture;
 
 TEST_F(StartupPass, StartsOnThePracticeYearAndLeavesTheFamilyFileOpen) {
   Install();
-  const std::string settingsBefore = ReadBytes(session.settingsPath);
   WriteBytes(PracticeFolder() / kStudentsFile.name,
              StudentWithBirthDate(Day(2010, 1, 1)) + StudentWithBirthDate(Day(2011, 1, 1)));
   RecordingWindows windows;
@@ -151,7 +150,6 @@ TEST_F(StartupPass, StartsOnThePracticeYearAndLeavesTheFamilyFileOpen) {
   EXPECT_FALSE(std::filesystem::exists(PracticeFolder() / kTuitionScaleFile.name))
       << "start-up never creates the tuition scale";
   EXPECT_TRUE(dialogs.shown.empty());
-  (void)settingsBefore;
 }
 
 TEST_F(StartupPass, ADueReminderIsShownOverTheMainWindowTwice) {
