@@ -8,10 +8,14 @@
 #include "records/Clock.h"
 #include "records/Dates.h"
 #include "records/Dialogs.h"
+#include "records/PrintValues.h"
 #include "records/Settings.h"
 #include "records/SharedFile.h"
 
 namespace pv {
+
+class Printer;
+class FontDialog;
 
 enum class AccessMode { ReadWrite, ReadOnly };
 
@@ -23,6 +27,10 @@ class Session {
 
   Dialogs& dialogs;
   Clock& clock;
+  // The printer and the font dialog, set by the program (tests set recording
+  // and scripted ones) before anything prints.
+  Printer* printer = nullptr;
+  FontDialog* fontDialog = nullptr;
 
   // Where GetIni reads and WriteIni writes the settings file.
   std::filesystem::path settingsPath;
@@ -52,6 +60,8 @@ class Session {
   RecordFile familyFile;
   bool StudentFileLocked() const { return studentFile.locked(); }
   bool FamilyFileLocked() const { return familyFile.locked(); }
+
+  PrintValues print;
 
   Answer lastAnswer = Answer::None;
   char returnTo = 'M';  // the window to return to: 'M', 'S' or 'F'
