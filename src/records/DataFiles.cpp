@@ -2,6 +2,7 @@
 
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
+#include "records/StudentLookup.h"
 #include "startup/SettingsFile.h"
 
 namespace pv {
@@ -78,9 +79,10 @@ void CheckNetworkCounts(Session& session) {
   });
 }
 
-// The lookup tables arrive with the student and family files; until then there
-// is nothing to rebuild.
-void RebuildStudentTables(Session&) {}
+void RebuildStudentTables(Session& session) { LoadStudentTables(session); }
+
+// The family tables arrive with the family file; until then there is nothing
+// to rebuild.
 void RebuildFamilyTables(Session&) {}
 
 }  // namespace pv

@@ -11,6 +11,7 @@
 #include "records/PrintValues.h"
 #include "records/Settings.h"
 #include "records/SharedFile.h"
+#include "records/StudentTables.h"
 
 namespace pv {
 
@@ -60,6 +61,9 @@ class Session {
   RecordFile familyFile;
   bool StudentFileLocked() const { return studentFile.locked(); }
   bool FamilyFileLocked() const { return familyFile.locked(); }
+
+  // The student name list, name order and number table.
+  StudentTables studentTables;
 
   PrintValues print;
 

@@ -1,7 +1,5 @@
 #include "records/TextCase.h"
 
-#include <algorithm>
-
 namespace pv {
 
 char UpperCase(char c) {
@@ -22,12 +20,6 @@ std::string UpperCase(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = UpperCase(c);
   return upper;
-}
-
-bool LessIgnoringCase(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(UpperCase(x)) < static_cast<unsigned char>(UpperCase(y));
-  });
 }
 
 }  // namespace pv

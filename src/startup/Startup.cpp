@@ -39,8 +39,7 @@ void LoadStudentDisplayFiles(Session& session) {
     }
     classes.lock(session.dialogs);
   });
-  OpenStudent(session);
-  session.studentFile.close();
+  RebuildStudentTables(session);
   session.dialogs.progress().close();
 }
 

@@ -30,8 +30,8 @@ void Main(Session& session, StartupWindows& windows);
 int ComputeAge(DayNumber birth, DayNumber today);
 
 // The file work of the hidden record displays until those windows exist: the
-// class file opened (a missing data folder is reported here), the student and
-// family files counted.
+// class file opened (a missing data folder is reported here), the student
+// tables built, the family file counted.
 void LoadStudentDisplayFiles(Session& session);
 void LoadFamilyDisplayFiles(Session& session);
 

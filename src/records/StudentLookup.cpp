@@ -1,0 +1,236 @@
+#include "records/StudentLookup.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+#include <utility>
+
+#include "records/DataFiles.h"
+#include "records/FileNames.h"
+#include "records/FileRoutine.h"
+#include "records/RecordFields.h"
+#include "records/TextCase.h"
+#include "records/TextRecords.h"
+#include "students/StudentRecord.h"
+
+namespace pv {
+namespace {
+
+// The whole student file, as read in one go under the lock.
+struct StudentFileImage {
+  std::string bytes;
+  std::int64_t count = 0;
+
+  std::string_view record(std::int64_t r) const {
+    return std::string_view(bytes).substr(static_cast<std::size_t>(r - 1) * kStudentRecordLength,
+                                          kStudentRecordLength);
+  }
+  std::string_view name(std::int64_t r) const { return record(r).substr(kStudentNameOffset, kStudentNameWidth); }
+  std::int16_t number(std::int64_t r) const { return GetInt16(record(r), 0); }
+};
+
+// Holds the student file open and locked for one routine, unless this
+// workstation held it already; a lock taken here is let go on every way out.
+class StudentFileHold {
+ public:
+  explicit StudentFileHold(Session& session) : session_(session), took_(!session.StudentFileLocked()) {
+    if (!took_) return;
+    if (!OpenStudent(session)) throw OtherFileError("the student file did not open");
+    session.studentFile.lock(session.dialogs);
+  }
+  ~StudentFileHold() {
+    if (took_) session_.studentFile.close();
+  }
+  StudentFileHold(const StudentFileHold&) = delete;
+  StudentFileHold& operator=(const StudentFileHold&) = delete;
+
+ private:
+  Session& session_;
+  bool took_;
+};
+
+// Reads the file whole through the routine at `location`; false on a quiet failure.
+bool ReadStudentFile(Session& session, std::string_view location, StudentFileImage& image) {
+  return FileRoutine(session, location, [&] {
+    StudentFileHold hold(session);
+    image.count = session.studentFile.count();
+    image.bytes = session.studentFile.readAll();
+    // A last record cut short reads as if completed with zero bytes.
+    image.bytes.resize(static_cast<std::size_t>(image.count) * kStudentRecordLength, '\0');
+    session.studentCount = image.count;
+  });
+}
+
+bool Listed(std::string_view name) { return !name.empty() && name.front() != ' '; }
+
+// Record numbers 1 to count in alphabetical order of `keys` (entry r - 1 for
+// record r); records with equal keys keep their record order.
+std::vector<std::int32_t> AlphabeticalOrder(const std::vector<std::string>& keys) {
+  std::vector<std::int32_t> order(keys.size());
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+    return std::lexicographical_compare(keys[a - 1].begin(), keys[a - 1].end(), keys[b - 1].begin(),
+                                        keys[b - 1].end(), [](char x, char y) {
+                                          return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+                                        });
+  });
+  return order;
+}
+
+std::vector<std::string> UpperCaseNames(const StudentFileImage& image, bool trimmed) {
+  std::vector<std::string> keys;
+  keys.reserve(static_cast<std::size_t>(image.count));
+  for (std::int64_t r = 1; r <= image.count; ++r)
+    keys.push_back(UpperCase(trimmed ? TrimBlanks(image.name(r)) : image.name(r)));
+  return keys;
+}
+
+std::vector<NameListItem> BuildNameList(const StudentFileImage& image) {
+  const std::vector<std::string> keys = UpperCaseNames(image, true);
+  std::vector<NameListItem> list;
+  for (std::int32_t r : AlphabeticalOrder(keys))
+    if (Listed(image.name(r))) list.push_back({std::string(TrimBlanks(image.name(r))), r});
+  return list;
+}
+
+std::vector<std::int32_t> BuildNameOrder(const StudentFileImage& image) {
+  std::vector<std::int32_t> order = AlphabeticalOrder(UpperCaseNames(image, false));
+  order.insert(order.begin(), 0);
+  return order;
+}
+
+std::vector<std::int16_t> BuildNumberTable(const StudentFileImage& image) {
+  std::vector<std::int16_t> numbers(static_cast<std::size_t>(image.count) + 1, 0);
+  for (std::int64_t r = 1; r <= image.count; ++r) numbers[static_cast<std::size_t>(r)] = image.number(r);
+  return numbers;
+}
+
+void WarnOfDuplicate(Session& session, std::string_view laterName) {
+  session.dialogs.beep();
+  session.dialogs.show({"WARNING!  -  WARNING!  -  WARNING!",
+                        {"Pavolistra believes that you have more than one student named",
+                         std::string(TrimBlanks(laterName)) + " in this studio.", "",
+                         "This is a SERIOUS problem.  You need to immediately change one of",
+                         "the names by using a unique middle initial or a middle name.", "",
+                         "Or, possibly you have accidently registered the same student twice.",
+                         "If so, you need to delete one instance of that student.", "",
+                         "If you do not, then serious data corruption will probably result!", "",
+                         "This is a very serious warning!"},
+                        Buttons::Ok,
+                        Icon::Error});
+  session.dialogs.beep();
+}
+
+// One warning for every two listed students whose full names are equal
+// regardless of case, in the order of a comparison of each name with every
+// later one; each names the later record.
+void WarnOfDuplicates(Session& session, const StudentFileImage& image) {
+  const std::vector<std::string> keys = UpperCaseNames(image, false);
+  std::vector<std::int32_t> order = AlphabeticalOrder(keys);
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+  for (std::size_t first = 0; first < order.size();) {
+    std::size_t end = first + 1;
+    while (end < order.size() && keys[order[end] - 1] == keys[order[first] - 1]) ++end;
+    std::vector<std::int32_t> same;
+    for (std::size_t i = first; i < end; ++i)
+      if (Listed(image.name(order[i]))) same.push_back(order[i]);
+    for (std::size_t i = 0; i < same.size(); ++i)
+      for (std::size_t j = i + 1; j < same.size(); ++j) pairs.emplace_back(same[i], same[j]);
+    first = end;
+  }
+  std::sort(pairs.begin(), pairs.end());
+  for (const auto& [earlier, later] : pairs) WarnOfDuplicate(session, image.name(later));
+}
+
+void ShowFound(Session& session, const StudentFileImage& image, std::int64_t r) {
+  session.dialogs.show({"Found . . .",
+                        {std::to_string(image.number(r)) + " " + std::string(TrimBlanks(image.name(r)))},
+                        Buttons::Ok});
+}
+
+bool AskToContinue(Session& session, const StudentFileImage& image, std::int64_t r) {
+  return session.dialogs.show({"Found . . .",
+                               {std::to_string(image.number(r)) + " " + std::string(TrimBlanks(image.name(r))),
+                                "", "Do you want to continue to search?"},
+                               Buttons::YesNo}) == Answer::Yes;
+}
+
+}  // namespace
+
+void LoadStudents(Session& session) {
+  StudentFileImage image;
+  session.dialogs.setBusyPointer(true);
+  const bool read = ReadStudentFile(session, "General LoadStudents frmSRD", image);
+  session.dialogs.setBusyPointer(false);
+  if (!read) return;
+  session.studentTables.nameList = BuildNameList(image);
+  WarnOfDuplicates(session, image);
+}
+
+void MakeSTRecords(Session& session) {
+  StudentFileImage image;
+  if (ReadStudentFile(session, "General MakeSTRecords frmSRD", image))
+    session.studentTables.StudentNameOrder = BuildNameOrder(image);
+}
+
+void MakeSTNumbers(Session& session) {
+  StudentFileImage image;
+  if (ReadStudentFile(session, "General MakeSTNumbers frmSRD", image))
+    session.studentTables.StudentNumberTable = BuildNumberTable(image);
+}
+
+void LoadStudentTables(Session& session) {
+  StudentFileImage image;
+  session.dialogs.setBusyPointer(true);
+  const bool read = ReadStudentFile(session, "General LoadStudents frmSRD", image);
+  session.dialogs.setBusyPointer(false);
+  if (!read) return;
+  StudentTables& tables = session.studentTables;
+  tables.nameList = BuildNameList(image);
+  tables.StudentNameOrder = BuildNameOrder(image);
+  tables.StudentNumberTable = BuildNumberTable(image);
+  WarnOfDuplicates(session, image);
+}
+
+std::int64_t StudentRecordNum(Session& session, long number, bool quiet) {
+  const std::vector<std::int16_t>& numbers = session.studentTables.StudentNumberTable;
+  for (std::size_t r = 1; r < numbers.size(); ++r)
+    if (numbers[r] == number) return static_cast<std::int64_t>(r);
+  if (!quiet) MsgStudentNotFound(session, number);
+  return 0;
+}
+
+std::int64_t FindAStudent(Session& session) {
+  if (session.studentCount <= 0) return 0;
+  const std::optional<std::string> answer = session.dialogs.input(
+      {"Enter the Number of the Student or any part of the Name of the Student you want to find.\r\n\r\n"
+       "(The search is NOT case sensitive.)",
+       "Find A Student", ""});
+  if (!answer || answer->empty()) return 0;
+  const double value = LeadingNumber(*answer);
+  if (value > 32000 || value < 0) return 0;
+
+  // Read once; the boxes below are shown with the file already let go.
+  StudentFileImage image;
+  if (!ReadStudentFile(session, "General FindAStudent Brindel_bas", image)) return 0;
+
+  if (value > 0) {
+    const long number = static_cast<long>(WholeNumber(value));
+    const std::int64_t r = StudentRecordNum(session, number, true);
+    if (r == 0 || r > image.count) {
+      MsgStudentNotFound(session, number);
+      return 0;
+    }
+    ShowFound(session, image, r);
+    return r;
+  }
+  const std::string wanted = UpperCase(*answer);
+  for (std::int64_t r = 1; r <= image.count; ++r) {
+    if (UpperCase(image.name(r)).find(wanted) == std::string::npos) continue;
+    if (!AskToContinue(session, image, r)) return r;
+  }
+  MsgNameNotFound(session, *answer);
+  return 0;
+}
+
+}  // namespace pv

@@ -1,0 +1,27 @@
+#pragma once
+// The in-memory tables that take the program from a student's number or name
+// to a record, so that no look-up reads the student file. Built from the file
+// together and rebuilt whenever its records move (see records/StudentLookup.h).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pv {
+
+struct NameListItem {
+  std::string text;  // the name without leading or trailing blanks
+  std::int32_t recordNumber = 0;
+};
+
+struct StudentTables {
+  // The name list of the Student Record Display: every student whose name does
+  // not begin with a blank, in alphabetical order regardless of case.
+  std::vector<NameListItem> nameList;
+  // Entries 1 to StudentCount: record numbers in alphabetical order of the full
+  // 30-character names, regardless of case. Entry 0 is not used.
+  std::vector<std::int32_t> StudentNameOrder;
+  // Entries 1 to StudentCount: entry r is the StudentNumber of record r.
+  std::vector<std::int16_t> StudentNumberTable;
+};
+
+}  // namespace pv
