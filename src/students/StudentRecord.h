@@ -57,6 +57,8 @@ struct StudentRecord {
   std::string CreditCardStatus;  // "1..." when on the automatic credit card list
   std::int16_t weeklyMinutes = 0;
   std::string reserved = std::string(kReservedBytes, '\0');
+
+  friend bool operator==(const StudentRecord&, const StudentRecord&) = default;
 };
 
 std::string EncodeStudentRecord(const StudentRecord& student);
