@@ -139,6 +139,7 @@ TEST_F(StartupPass, StartsOnThePracticeYearAndLeavesTheFamilyFileOpen) {
   EXPECT_EQ(session.studentCount, 2);
   EXPECT_EQ(session.knownStudentCount, 2);
   EXPECT_EQ(session.knownFamilyCount, 0);
+  EXPECT_EQ(session.studentTables.StudentNumberTable.size(), 3u) << "the student tables are built at start";
   EXPECT_EQ(session.postingDate, Day(2026, 12, 12));
   EXPECT_EQ(session.statementDueDate, Day(2026, 12, 12));
   EXPECT_EQ(ReadBytes(PracticeFolder() / kStudentsFile.name).substr(165, 2), "16");
