@@ -1,6 +1,7 @@
 #include "records/StudentLookup.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <string_view>
 #include <utility>
@@ -63,39 +64,46 @@ bool ReadStudentFile(Session& session, std::string_view location, StudentFileIma
 
 bool Listed(std::string_view name) { return !name.empty() && name.front() != ' '; }
 
-// Record numbers 1 to count in alphabetical order of `keys` (entry r - 1 for
-// record r); records with equal keys keep their record order.
-std::vector<std::int32_t> AlphabeticalOrder(const std::vector<std::string>& keys) {
-  std::vector<std::int32_t> order(keys.size());
-  std::iota(order.begin(), order.end(), 1);
-  std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
-    return std::lexicographical_compare(keys[a - 1].begin(), keys[a - 1].end(), keys[b - 1].begin(),
-                                        keys[b - 1].end(), [](char x, char y) {
-                                          return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-                                        });
+// The records in alphabetical order of their full 30-character names,
+// regardless of case; records with equal names keep their record order.
+struct Alphabetical {
+  std::string keys;  // the names in upper case, 30 bytes each, record after record
+  std::vector<std::int32_t> order;
+
+  std::string_view key(std::int32_t r) const {
+    return std::string_view(keys).substr(static_cast<std::size_t>(r - 1) * kStudentNameWidth, kStudentNameWidth);
+  }
+};
+
+Alphabetical SortByName(const StudentFileImage& image) {
+  Alphabetical sorted;
+  sorted.keys.reserve(static_cast<std::size_t>(image.count) * kStudentNameWidth);
+  for (std::int64_t r = 1; r <= image.count; ++r) sorted.keys += image.name(r);
+  for (char& c : sorted.keys) c = UpperCase(c);
+  sorted.order.resize(static_cast<std::size_t>(image.count));
+  std::iota(sorted.order.begin(), sorted.order.end(), 1);
+  // Compared by character code (memcmp compares unsigned bytes).
+  std::sort(sorted.order.begin(), sorted.order.end(), [&](std::int32_t a, std::int32_t b) {
+    const int c = std::memcmp(sorted.key(a).data(), sorted.key(b).data(), kStudentNameWidth);
+    return c != 0 ? c < 0 : a < b;
   });
-  return order;
+  return sorted;
 }
 
-std::vector<std::string> UpperCaseNames(const StudentFileImage& image, bool trimmed) {
-  std::vector<std::string> keys;
-  keys.reserve(static_cast<std::size_t>(image.count));
-  for (std::int64_t r = 1; r <= image.count; ++r)
-    keys.push_back(UpperCase(trimmed ? TrimBlanks(image.name(r)) : image.name(r)));
-  return keys;
-}
-
-std::vector<NameListItem> BuildNameList(const StudentFileImage& image) {
-  const std::vector<std::string> keys = UpperCaseNames(image, true);
+// The listed names in the same order: a trimmed name sorts as its padded
+// form does, since the blank comes before every printable character.
+std::vector<NameListItem> BuildNameList(const StudentFileImage& image, const Alphabetical& sorted) {
   std::vector<NameListItem> list;
-  for (std::int32_t r : AlphabeticalOrder(keys))
+  for (std::int32_t r : sorted.order)
     if (Listed(image.name(r))) list.push_back({std::string(TrimBlanks(image.name(r))), r});
   return list;
 }
 
-std::vector<std::int32_t> BuildNameOrder(const StudentFileImage& image) {
-  std::vector<std::int32_t> order = AlphabeticalOrder(UpperCaseNames(image, false));
-  order.insert(order.begin(), 0);
+std::vector<std::int32_t> BuildNameOrder(const Alphabetical& sorted) {
+  std::vector<std::int32_t> order;
+  order.reserve(sorted.order.size() + 1);
+  order.push_back(0);
+  order.insert(order.end(), sorted.order.begin(), sorted.order.end());
   return order;
 }
 
@@ -124,14 +132,13 @@ void WarnOfDuplicate(Session& session, std::string_view laterName) {
 // One warning for every two listed students whose full names are equal
 // regardless of case, in the order of a comparison of each name with every
 // later one; each names the later record.
-void WarnOfDuplicates(Session& session, const StudentFileImage& image) {
-  const std::vector<std::string> keys = UpperCaseNames(image, false);
-  std::vector<std::int32_t> order = AlphabeticalOrder(keys);
+void WarnOfDuplicates(Session& session, const StudentFileImage& image, const Alphabetical& sorted) {
   std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+  const std::vector<std::int32_t>& order = sorted.order;
   for (std::size_t first = 0; first < order.size();) {
     std::size_t end = first + 1;
-    while (end < order.size() && keys[order[end] - 1] == keys[order[first] - 1]) ++end;
-    std::vector<std::int32_t> same;
+    while (end < order.size() && sorted.key(order[end]) == sorted.key(order[first])) ++end;
+    std::vector<std::int32_t> same;  // in record order, as sorted
     for (std::size_t i = first; i < end; ++i)
       if (Listed(image.name(order[i]))) same.push_back(order[i]);
     for (std::size_t i = 0; i < same.size(); ++i)
@@ -163,14 +170,15 @@ void LoadStudents(Session& session) {
   const bool read = ReadStudentFile(session, "General LoadStudents frmSRD", image);
   session.dialogs.setBusyPointer(false);
   if (!read) return;
-  session.studentTables.nameList = BuildNameList(image);
-  WarnOfDuplicates(session, image);
+  const Alphabetical sorted = SortByName(image);
+  session.studentTables.nameList = BuildNameList(image, sorted);
+  WarnOfDuplicates(session, image, sorted);
 }
 
 void MakeSTRecords(Session& session) {
   StudentFileImage image;
   if (ReadStudentFile(session, "General MakeSTRecords frmSRD", image))
-    session.studentTables.StudentNameOrder = BuildNameOrder(image);
+    session.studentTables.StudentNameOrder = BuildNameOrder(SortByName(image));
 }
 
 void MakeSTNumbers(Session& session) {
@@ -186,16 +194,19 @@ void LoadStudentTables(Session& session) {
   session.dialogs.setBusyPointer(false);
   if (!read) return;
   StudentTables& tables = session.studentTables;
-  tables.nameList = BuildNameList(image);
-  tables.StudentNameOrder = BuildNameOrder(image);
+  const Alphabetical sorted = SortByName(image);
+  tables.nameList = BuildNameList(image, sorted);
+  tables.StudentNameOrder = BuildNameOrder(sorted);
   tables.StudentNumberTable = BuildNumberTable(image);
-  WarnOfDuplicates(session, image);
+  WarnOfDuplicates(session, image, sorted);
 }
 
 std::int64_t StudentRecordNum(Session& session, long number, bool quiet) {
   const std::vector<std::int16_t>& numbers = session.studentTables.StudentNumberTable;
-  for (std::size_t r = 1; r < numbers.size(); ++r)
-    if (numbers[r] == number) return static_cast<std::int64_t>(r);
+  if (numbers.size() > 1 && number >= INT16_MIN && number <= INT16_MAX) {
+    const auto found = std::find(numbers.begin() + 1, numbers.end(), static_cast<std::int16_t>(number));
+    if (found != numbers.end()) return found - numbers.begin();
+  }
   if (!quiet) MsgStudentNotFound(session, number);
   return 0;
 }

@@ -1,0 +1,111 @@
+// Building the student name list, name order and number table from a
+// 32,000-student STUDENTS.DAT, and 32,000 look-ups of a record by student
+// number; beside a plain sequential read of the same file in the same run.
+//   student_tables_bench [FOLDER] [RECORDS] [RUNS]
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records/Clock.h"
+#include "records/Dialogs.h"
+#include "records/Session.h"
+#include "records/StudentLookup.h"
+#include "students/StudentRecord.h"
+
+namespace {
+
+class NoPerson : public pv::Dialogs {
+ public:
+  pv::Answer show(const pv::MessageBox&) override { return pv::Answer::Ok; }
+  std::optional<std::string> input(const pv::InputBox&) override { return std::nullopt; }
+  void beep() override {}
+  pv::Progress& progress() override { std::abort(); }
+  void setBusyPointer(bool) override {}
+};
+
+double MedianSeconds(int runs, const std::function<void()>& work) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+std::size_t PlainRead(const std::filesystem::path& path) {
+  const std::size_t chunk = 1 << 20;
+  int fd = ::open(path.c_str(), O_RDONLY);
+  std::string all(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
+  ::lseek(fd, 0, SEEK_SET);
+  std::size_t done = 0;
+  while (done < all.size()) {
+    ssize_t got = ::read(fd, all.data() + done, std::min(chunk, all.size() - done));
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  return done;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path folder =
+      argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "pavolistra-tables-bench";
+  const long records = argc > 2 ? std::stol(argv[2]) : 32000;
+  const int runs = argc > 3 ? std::stoi(argv[3]) : 9;
+  std::filesystem::create_directories(folder);
+  const auto path = folder / "STUDENTS.DAT";
+  {
+    // Unique names in no particular order, some in lower case; numbers 1 to N.
+    std::string all;
+    all.reserve(static_cast<std::size_t>(records) * pv::kStudentRecordLength);
+    for (long i = 0; i < records; ++i) {
+      const long key = (i * 7919) % records;
+      char name[40];
+      std::snprintf(name, sizeof name, "%s%05ld, Pat", i % 5 == 0 ? "student" : "Student", key);
+      pv::StudentRecord student = pv::NewStudentRecord(name, pv::Settings{}, 40000);
+      student.StudentNumber = static_cast<std::int16_t>(i + 1);
+      all += pv::EncodeStudentRecord(student);
+    }
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    std::fwrite(all.data(), 1, all.size(), out);
+    std::fclose(out);
+  }
+  NoPerson person;
+  pv::SystemClock clock;
+  pv::Session session(person, clock);
+  session.dataFolder = folder;
+
+  const double plain = MedianSeconds(runs, [&] { PlainRead(path); });
+  const double onePass = MedianSeconds(runs, [&] { pv::LoadStudentTables(session); });
+  const double threeRoutines = MedianSeconds(runs, [&] {
+    pv::LoadStudents(session);
+    pv::MakeSTRecords(session);
+    pv::MakeSTNumbers(session);
+  });
+  long found = 0;
+  const double lookups = MedianSeconds(std::max(1, runs / 3), [&] {
+    found = 0;
+    for (long i = 0; i < records; ++i) found += pv::StudentRecordNum(session, (i * 7919) % records + 1, true) > 0;
+  });
+
+  std::printf("STUDENTS.DAT, %ld records of 600 bytes, median of %d runs\n", records, runs);
+  std::printf("  plain sequential read                 : %8.2f ms (reference)\n", plain * 1e3);
+  std::printf("  the three tables, one read            : %8.2f ms  ratio %.2f\n", onePass * 1e3, onePass / plain);
+  std::printf("  LoadStudents, MakeSTRecords, MakeSTNumbers one after another: %8.2f ms  ratio %.2f\n",
+              threeRoutines * 1e3, threeRoutines / plain);
+  std::printf("  %ld StudentRecordNum look-ups (%ld found): %8.2f ms, %.2f us each\n", records, found,
+              lookups * 1e3, lookups * 1e6 / static_cast<double>(records));
+  std::filesystem::remove(path);
+  return 0;
+}
