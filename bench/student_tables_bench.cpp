@@ -6,40 +6,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "records/Clock.h"
-#include "records/Dialogs.h"
 #include "records/Session.h"
 #include "records/StudentLookup.h"
 #include "students/StudentRecord.h"
 
 namespace {
 
-class NoPerson : public pv::Dialogs {
- public:
-  pv::Answer show(const pv::MessageBox&) override { return pv::Answer::Ok; }
-  std::optional<std::string> input(const pv::InputBox&) override { return std::nullopt; }
-  void beep() override {}
-  pv::Progress& progress() override { std::abort(); }
-  void setBusyPointer(bool) override {}
-};
-
-double MedianSeconds(int runs, const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
+using bench::MedianSeconds;
+using bench::NoPerson;
 
 std::size_t PlainRead(const std::filesystem::path& path) {
   const std::size_t chunk = 1 << 20;

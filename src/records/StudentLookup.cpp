@@ -149,27 +149,23 @@ void WarnOfDuplicates(Session& session, const StudentFileImage& image, const Alp
   for (const auto& [earlier, later] : pairs) WarnOfDuplicate(session, image.name(later));
 }
 
-void ShowFound(Session& session, const StudentFileImage& image, std::int64_t r) {
-  session.dialogs.show({"Found . . .",
-                        {std::to_string(image.number(r)) + " " + std::string(TrimBlanks(image.name(r)))},
-                        Buttons::Ok});
+// LoadStudents reads under the busy pointer.
+bool ReadForNameList(Session& session, StudentFileImage& image) {
+  session.dialogs.setBusyPointer(true);
+  const bool read = ReadStudentFile(session, "General LoadStudents frmSRD", image);
+  session.dialogs.setBusyPointer(false);
+  return read;
 }
 
-bool AskToContinue(Session& session, const StudentFileImage& image, std::int64_t r) {
-  return session.dialogs.show({"Found . . .",
-                               {std::to_string(image.number(r)) + " " + std::string(TrimBlanks(image.name(r))),
-                                "", "Do you want to continue to search?"},
-                               Buttons::YesNo}) == Answer::Yes;
+std::string FoundLine(const StudentFileImage& image, std::int64_t r) {
+  return std::to_string(image.number(r)) + " " + std::string(TrimBlanks(image.name(r)));
 }
 
 }  // namespace
 
 void LoadStudents(Session& session) {
   StudentFileImage image;
-  session.dialogs.setBusyPointer(true);
-  const bool read = ReadStudentFile(session, "General LoadStudents frmSRD", image);
-  session.dialogs.setBusyPointer(false);
-  if (!read) return;
+  if (!ReadForNameList(session, image)) return;
   const Alphabetical sorted = SortByName(image);
   session.studentTables.nameList = BuildNameList(image, sorted);
   WarnOfDuplicates(session, image, sorted);
@@ -189,10 +185,7 @@ void MakeSTNumbers(Session& session) {
 
 void LoadStudentTables(Session& session) {
   StudentFileImage image;
-  session.dialogs.setBusyPointer(true);
-  const bool read = ReadStudentFile(session, "General LoadStudents frmSRD", image);
-  session.dialogs.setBusyPointer(false);
-  if (!read) return;
+  if (!ReadForNameList(session, image)) return;
   StudentTables& tables = session.studentTables;
   const Alphabetical sorted = SortByName(image);
   tables.nameList = BuildNameList(image, sorted);
@@ -232,13 +225,15 @@ std::int64_t FindAStudent(Session& session) {
       MsgStudentNotFound(session, number);
       return 0;
     }
-    ShowFound(session, image, r);
+    session.dialogs.show({"Found . . .", {FoundLine(image, r)}, Buttons::Ok});
     return r;
   }
   const std::string wanted = UpperCase(*answer);
   for (std::int64_t r = 1; r <= image.count; ++r) {
     if (UpperCase(image.name(r)).find(wanted) == std::string::npos) continue;
-    if (!AskToContinue(session, image, r)) return r;
+    const Answer more = session.dialogs.show(
+        {"Found . . .", {FoundLine(image, r), "", "Do you want to continue to search?"}, Buttons::YesNo});
+    if (more != Answer::Yes) return r;
   }
   MsgNameNotFound(session, *answer);
   return 0;
