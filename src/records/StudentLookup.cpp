@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "records/DataFiles.h"
-#include "records/FileNames.h"
 #include "records/FileRoutine.h"
 #include "records/RecordFields.h"
 #include "records/TextCase.h"
