@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <regex>
 
+#include <QFileDialog>
+#include <QPrinterInfo>
+
+#include "ModalWatcher.h"
 #include "TempFolder.h"
 
 namespace pv {
@@ -29,7 +33,7 @@ std::vector<PdfWord> WordsOf(const std::filesystem::path& pdf) {
   if (pipe) ::pclose(pipe);
 
   std::vector<PdfWord> words;
-  const std::regex tag(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  const std::regex tag(R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)"[^>]*>([^<]*)</word>)re");
   int page = 0;
   for (std::sregex_iterator i(html.begin(), html.end(), tag), end; i != end; ++i) {
     if ((*i)[1].length() == 0) {
@@ -94,6 +98,40 @@ TEST(QtPrinter, OffersCourierNewAndPlacesTabColumnsOfItsWidth) {
   ASSERT_NE(delta, nullptr);
   EXPECT_NEAR(delta->xMin, 4 * 7.2, 0.05);
   EXPECT_NEAR(delta->yMin - Find(words, "ALPHA")->yMin, printer.lineHeight() / 20.0, 0.05);
+}
+
+TEST(QtPrinter, WithoutAPrinterTheJobAsksForAPdfFileAndCancelPrintsNothing) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this system has a printer";
+  test::TempFolder folder;
+  const auto pdf = folder / "report.pdf";
+  QtPrinter printer;
+  int asked = 0;
+  bool cancel = true;
+  ModalWatcher watcher([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    ++asked;
+    if (cancel) {
+      dialog->reject();
+    } else {
+      dialog->selectFile(QString::fromStdString(pdf.string()));
+      QMetaObject::invokeMethod(dialog, "accept");
+    }
+  });
+
+  printer.printLine(1, "FIRST");
+  printer.printLine(1, "SECOND");
+  printer.endDoc();
+  EXPECT_EQ(asked, 1) << "once, at the start of the job";
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+  cancel = false;
+  printer.printLine(1, "THIRD");
+  printer.endDoc();
+  EXPECT_EQ(asked, 2);
+  const auto words = WordsOf(pdf);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].text, "THIRD");
 }
 
 }  // namespace
