@@ -3,6 +3,7 @@
 #include "records/DataFiles.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
+#include "startup/PrintFonts.h"
 #include "startup/SettingsFile.h"
 
 namespace pv {
@@ -121,6 +122,7 @@ void Main(Session& session, StartupWindows& windows) {
   // settings have named a year.
   if (session.yearName().empty()) EndWithNoYear(session);
 
+  GetFonts(session);
   bar.setValue(300);
   session.postingDate = session.clock.today();
 
