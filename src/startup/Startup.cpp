@@ -3,6 +3,7 @@
 #include "records/DataFiles.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
+#include "startup/PrintFonts.h"
 #include "startup/SettingsFile.h"
 #include "tools/HelpText.h"
 
@@ -124,6 +125,7 @@ void Main(Session& session, StartupWindows& windows) {
   if (session.yearName().empty()) EndWithNoYear(session);
   InstallHelpFile(session);
 
+  GetFonts(session);
   bar.setValue(300);
   session.postingDate = session.clock.today();
 
