@@ -2,12 +2,13 @@
 # as the program's text files are, so the program carries the text itself.
 #   cmake -DINPUT=data/PV80Help.txt -DOUTPUT=ShippedHelpText.cpp -P EmbedHelpText.cmake
 file(READ "${INPUT}" hex HEX)
+get_filename_component(name "${INPUT}" NAME)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 # Every line end becomes CR LF, whichever way the checkout ended it.
 string(REPLACE "0x0d,0x0a," "0x0a," bytes "${bytes}")
 string(REPLACE "0x0a," "0x0d,0x0a,\n" bytes "${bytes}")
 file(WRITE "${OUTPUT}"
-"// Generated from ${INPUT} at build time; edit that file instead.
+"// Generated from ${name} at build time; edit that file instead.
 #include \"tools/HelpText.h\"
 
 namespace pv {
