@@ -31,7 +31,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 frmCode::frmCode(Session& session, QWidget* opener)
-    : QDialog(opener, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // A window of its own, not the opener's child: a child would be disabled with it.
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session),
       opener_(opener) {
   setObjectName(QStringLiteral("frmCode"));

@@ -53,7 +53,8 @@ QLabel* Arrow(QWidget* parent, const char* name, QChar glyph, const QString& too
 }  // namespace
 
 frmNudge::frmNudge(Session& session, std::string reportKey, QWidget* opener)
-    : QDialog(opener), session_(session), reportKey_(std::move(reportKey)), opener_(opener) {
+    // A window of its own, not the opener's child: a child would be disabled with it.
+    : QDialog(nullptr), session_(session), reportKey_(std::move(reportKey)), opener_(opener) {
   setObjectName(QStringLiteral("frmNudge"));
   setWindowTitle(QStringLiteral("Print Adjustment"));
 
