@@ -5,11 +5,13 @@
 #include "records/Clock.h"
 #include "records/FileErrors.h"
 #include "records/QtDialogs.h"
+#include "records/QtPrinter.h"
 #include "records/Session.h"
 #include "startup/CommandLine.h"
 #include "startup/FirstRun.h"
 #include "startup/QtStartupWindows.h"
 #include "startup/Startup.h"
+#include "startup/frmFonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,6 +20,10 @@ int main(int argc, char** argv) {
   pv::SystemClock clock;
   pv::QtDialogs dialogs(clock);
   pv::Session session(dialogs, clock);
+  pv::QtPrinter printer;
+  pv::QtFontDialog fontDialog;
+  session.printer = &printer;
+  session.fontDialog = &fontDialog;
   pv::QtStartupWindows windows;
   try {
     session.settingsPath = pv::SettingsPathFromCommandLine(argc, argv);
