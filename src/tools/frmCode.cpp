@@ -50,9 +50,12 @@ frmCode::frmCode(Session& session, QWidget* opener)
   fixed.setStyleHint(QFont::Monospace);
   lstCodes_->setFont(fixed);
   const QFontMetrics metrics(fixed);
-  const int row = metrics.height() + 2;
-  lstCodes_->setFixedSize(2 * metrics.horizontalAdvance(QString(int(kCodeEntryLength) + 4, QChar('M'))) + 8,
-                          kRowsPerColumn * row + 2 * lstCodes_->frameWidth() + 4);
+  const QSize cell(metrics.horizontalAdvance(QString(int(kCodeEntryLength) + 3, QChar('M'))), metrics.height() + 2);
+  lstCodes_->setGridSize(cell);
+  lstCodes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstCodes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int frame = 2 * lstCodes_->frameWidth() + 2 * lstCodes_->spacing() + 4;
+  lstCodes_->setFixedSize(2 * cell.width() + frame, kRowsPerColumn * cell.height() + frame);
   connect(lstCodes_, &QListWidget::itemDoubleClicked, this, [this] { defineCode(); });
 
   auto* label1 = new QLabel(

@@ -16,7 +16,7 @@ namespace pv {
 namespace {
 
 constexpr int kTextColumns = 84;
-constexpr int kTextRows = 26;
+constexpr int kTextRows = 34;
 
 // A lit lamp: the picture that turns the help off.
 QPixmap Lamp() {
