@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "RecordingPrinter.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "records/FileNames.h"
@@ -28,12 +29,6 @@ struct frmCodeTest : ::testing::Test {
     WriteDefaultCodes(session, "x");
     opener.show();
   }
-  template <class T>
-  static T* Find(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
 };
 
 TEST_F(frmCodeTest, ShowsEntriesZeroTo53AndItsControls) {
@@ -43,19 +38,19 @@ TEST_F(frmCodeTest, ShowsEntriesZeroTo53AndItsControls) {
   EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(opener.isEnabled());
 
-  auto* list = Find<QListWidget>(window, "lstCodes");
+  auto* list = FindControl<QListWidget>(window, "lstCodes");
   ASSERT_EQ(list->count(), 54);
   EXPECT_EQ(list->item(0)->text(), "% ALL STUDENTS        ");
   EXPECT_EQ(list->item(53)->text(), "Z                     ");
   EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
 
-  auto* label = Find<QLabel>(window, "Label1");
+  auto* label = FindControl<QLabel>(window, "Label1");
   EXPECT_EQ(label->text(), " Select the codes you       wish to define, then         Double Click or use the   "
                            "&Define Button.");
   EXPECT_EQ(label->toolTip(), " See Appendix G ");
-  EXPECT_EQ(Find<QPushButton>(window, "cmdDefine")->text(), "&Define");
-  EXPECT_EQ(Find<QPushButton>(window, "cmdPrint")->text(), "&Print Codes");
-  auto* escape = Find<QPushButton>(window, "cmdEscape");
+  EXPECT_EQ(FindControl<QPushButton>(window, "cmdDefine")->text(), "&Define");
+  EXPECT_EQ(FindControl<QPushButton>(window, "cmdPrint")->text(), "&Print Codes");
+  auto* escape = FindControl<QPushButton>(window, "cmdEscape");
   EXPECT_EQ(escape->text(), "Esc");
   EXPECT_EQ(escape->toolTip(), "Close Window");
 
@@ -67,15 +62,15 @@ TEST_F(frmCodeTest, ShowsEntriesZeroTo53AndItsControls) {
 
 TEST_F(frmCodeTest, DefineAndDoubleClickDefineTheHighlightedCode) {
   QPointer<frmCode> window = ShowCodes(session, &opener);
-  auto* list = Find<QListWidget>(window, "lstCodes");
+  auto* list = FindControl<QListWidget>(window, "lstCodes");
 
   // Nothing highlighted: nothing asked.
-  QTest::mouseClick(Find<QPushButton>(window, "cmdDefine"), Qt::LeftButton);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdDefine"), Qt::LeftButton);
   EXPECT_TRUE(dialogs.inputsShown.empty());
 
   list->setCurrentRow(29);
   dialogs.expectInput("Boys");
-  QTest::mouseClick(Find<QPushButton>(window, "cmdDefine"), Qt::LeftButton);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdDefine"), Qt::LeftButton);
   EXPECT_EQ(list->item(29)->text(), "B Boys                ");
 
   dialogs.expectInput("Adults");
@@ -87,7 +82,7 @@ TEST_F(frmCodeTest, DefineAndDoubleClickDefineTheHighlightedCode) {
   EXPECT_EQ(LoadCodeTable(session, "x"), window->codeTable());
   EXPECT_TRUE(dialogs.done());
 
-  Find<QPushButton>(window, "cmdEscape")->click();
+  FindControl<QPushButton>(window, "cmdEscape")->click();
   EXPECT_TRUE(opener.isEnabled());
 }
 
@@ -99,7 +94,7 @@ TEST_F(frmCodeTest, PrintCodesPrintsTheCodesShown) {
   session.print.chosenFontSize = 12;
   QPointer<frmCode> window = ShowCodes(session, &opener);
   dialogs.expect("Font Selection", Answer::Yes);
-  QTest::mouseClick(Find<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
   ASSERT_EQ(printer.texts.size(), 30u);
   EXPECT_EQ(printer.texts[2].text.substr(0, 1), "&");
   window->close();

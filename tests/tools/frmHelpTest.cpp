@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ModalWatcher.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "records/FileNames.h"
@@ -29,23 +30,17 @@ struct frmHelpTest : ::testing::Test {
     for (int n = 1; n <= 700; ++n) text += "line " + std::to_string(n) + " \r\n";
     WriteBytes(folder / kHelpFile.name, text);
   }
-  template <class T>
-  static T* Find(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
 };
 
 TEST_F(frmHelpTest, ShowsTheTopicUnderItsHeadings) {
   frmHelp window(session, topic, nullptr, 40);
   window.show();
   EXPECT_EQ(window.windowTitle(), "Pavolistra Network Version");
-  EXPECT_EQ(Find<QLabel>(&window, "lblHeading")->text(), "Pavolistra Help Window");
-  EXPECT_EQ(Find<QLabel>(&window, "lblTitle")->text(), "Transfering A Family");
-  EXPECT_EQ(Find<QLabel>(&window, "picHelp")->toolTip(),
+  EXPECT_EQ(FindControl<QLabel>(&window, "lblHeading")->text(), "Pavolistra Help Window");
+  EXPECT_EQ(FindControl<QLabel>(&window, "lblTitle")->text(), "Transfering A Family");
+  EXPECT_EQ(FindControl<QLabel>(&window, "picHelp")->toolTip(),
             " Press Any Key To Close This Help Window or Click Here To Turn Off The Light ");
-  auto* text = Find<QListWidget>(&window, "lstHelp");
+  auto* text = FindControl<QListWidget>(&window, "lstHelp");
   QStringList lines;
   for (int i = 0; i < text->count(); ++i) lines << text->item(i)->text();
   EXPECT_EQ(lines, QStringList({" ", "line 437 ", "line 438 2008-09.", "line 439 ", "line 440 2008-09.",
@@ -58,14 +53,14 @@ TEST_F(frmHelpTest, AKeyAClickOnThePictureOrADoubleClickOnTheTextClosesIt) {
     const char* how;
     std::function<void(frmHelp&)> act;
   } cases[] = {
-      {"a key in the text", [](frmHelp& w) { QTest::keyClick(Find<QListWidget>(&w, "lstHelp"), Qt::Key_A); }},
+      {"a key in the text", [](frmHelp& w) { QTest::keyClick(FindControl<QListWidget>(&w, "lstHelp"), Qt::Key_A); }},
       {"a key on the window", [](frmHelp& w) { QTest::keyClick(&w, Qt::Key_Space); }},
       {"a click on the picture",
-       [](frmHelp& w) { QTest::mouseClick(Find<QLabel>(&w, "picHelp"), Qt::LeftButton); }},
+       [](frmHelp& w) { QTest::mouseClick(FindControl<QLabel>(&w, "picHelp"), Qt::LeftButton); }},
       {"a click on the window", [](frmHelp& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(2, 2)); }},
       {"a double-click on the text",
        [](frmHelp& w) {
-         auto* text = Find<QListWidget>(&w, "lstHelp");
+         auto* text = FindControl<QListWidget>(&w, "lstHelp");
          QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, text->visualItemRect(text->item(2)).center());
        }},
   };
@@ -78,7 +73,7 @@ TEST_F(frmHelpTest, AKeyAClickOnThePictureOrADoubleClickOnTheTextClosesIt) {
   // A single click on the text leaves it open.
   frmHelp window(session, topic, nullptr);
   window.show();
-  auto* text = Find<QListWidget>(&window, "lstHelp");
+  auto* text = FindControl<QListWidget>(&window, "lstHelp");
   QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->visualItemRect(text->item(2)).center());
   EXPECT_TRUE(window.isVisible());
 }

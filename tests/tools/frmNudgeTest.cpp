@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "tools/frmNudge.h"
 
@@ -24,12 +25,6 @@ struct frmNudgeTest : ::testing::Test {
     session.print.horizontalAdjustment = -2;
     opener.show();
   }
-  template <class T>
-  static T* Find(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
 };
 
 TEST_F(frmNudgeTest, ShowsItsTextsAndBothListsOnZero) {
@@ -38,7 +33,7 @@ TEST_F(frmNudgeTest, ShowsItsTextsAndBothListsOnZero) {
   EXPECT_EQ(window->reportKey(), "AR");
   EXPECT_FALSE(opener.isEnabled());
 
-  const QStringList paragraphs = Find<QLabel>(window, "lblText")->text().split(QStringLiteral("\n\n"));
+  const QStringList paragraphs = FindControl<QLabel>(window, "lblText")->text().split(QStringLiteral("\n\n"));
   ASSERT_EQ(paragraphs.size(), 5);
   EXPECT_EQ(paragraphs[0],
             QString::fromUtf8("If your print job is not lining up satisfactorily, you can \"nudge\" it up or down "
@@ -50,10 +45,10 @@ TEST_F(frmNudgeTest, ShowsItsTextsAndBothListsOnZero) {
                            "you exit.");
   EXPECT_EQ(paragraphs[3], "The previous vertical adjustment factor was: 3\n"
                            "The previous horizontal adjustment factor was: -2");
-  EXPECT_EQ(Find<QLabel>(window, "lblHeading")->text(), "  Vertical     Horizontal");
+  EXPECT_EQ(FindControl<QLabel>(window, "lblHeading")->text(), "  Vertical     Horizontal");
 
-  auto* vList = Find<QListWidget>(window, "vList");
-  auto* hList = Find<QListWidget>(window, "hList");
+  auto* vList = FindControl<QListWidget>(window, "vList");
+  auto* hList = FindControl<QListWidget>(window, "hList");
   ASSERT_EQ(vList->count(), 17);
   ASSERT_EQ(hList->count(), 17);
   EXPECT_EQ(vList->item(0)->text(), " 8");
@@ -64,9 +59,9 @@ TEST_F(frmNudgeTest, ShowsItsTextsAndBothListsOnZero) {
   EXPECT_EQ(hList->currentItem()->text(), "0");
   EXPECT_EQ(vList->toolTip(), " Scroll, Then Click To Select A Vertical Adjustment ");
   EXPECT_EQ(hList->toolTip(), " Scroll, Then Click To Select A Horizontal Adjustment ");
-  EXPECT_EQ(Find<QLabel>(window, "lblVerticalArrow")->toolTip(), " Raises (-) OR Lowers (+) ");
-  EXPECT_EQ(Find<QLabel>(window, "lblHorizontalArrow")->toolTip(), " Moves To The Left (-) OR The Right (+) ");
-  auto* ok = Find<QPushButton>(window, "cmdOk");
+  EXPECT_EQ(FindControl<QLabel>(window, "lblVerticalArrow")->toolTip(), " Raises (-) OR Lowers (+) ");
+  EXPECT_EQ(FindControl<QLabel>(window, "lblHorizontalArrow")->toolTip(), " Moves To The Left (-) OR The Right (+) ");
+  auto* ok = FindControl<QPushButton>(window, "cmdOk");
   EXPECT_EQ(ok->text(), "O&k");
   EXPECT_EQ(ok->toolTip(), " Accept The Values And Exit Window ");
   window->close();
@@ -90,13 +85,13 @@ TEST_F(frmNudgeTest, ClosingSetsTheHighlightedNumbers) {
     session.print.horizontalAdjustment = -2;
     QPointer<frmNudge> window = ShowNudge(session, "Lists", &opener);
     for (auto [name, row] : {std::pair{"vList", c.vRow}, std::pair{"hList", c.hRow}}) {
-      auto* list = Find<QListWidget>(window, name);
+      auto* list = FindControl<QListWidget>(window, name);
       if (row < 0) list->clearSelection();
       else QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, (list->scrollToItem(list->item(row)),
                              list->visualItemRect(list->item(row)).center()));
     }
     if (c.closeBox) window->close();
-    else QTest::mouseClick(Find<QPushButton>(window, "cmdOk"), Qt::LeftButton);
+    else QTest::mouseClick(FindControl<QPushButton>(window, "cmdOk"), Qt::LeftButton);
     EXPECT_EQ(session.print.verticalAdjustment, c.vertical);
     EXPECT_EQ(session.print.horizontalAdjustment, c.horizontal);
     EXPECT_TRUE(opener.isEnabled());
