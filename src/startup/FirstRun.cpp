@@ -2,6 +2,7 @@
 
 #include "records/FileNames.h"
 #include "startup/SettingsFile.h"
+#include "tools/HelpText.h"
 
 namespace pv {
 
@@ -14,6 +15,7 @@ bool InstallIfMissing(Session& session, const std::filesystem::path& programFold
     std::filesystem::create_directories(session.settingsPath.parent_path());
   session.settings = NewInstallationSettings(folder.string());
   WriteIni(session);
+  InstallHelpFile(session);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "records/FileRoutine.h"
 #include "startup/PrintFonts.h"
 #include "startup/SettingsFile.h"
+#include "tools/HelpText.h"
 
 namespace pv {
 namespace {
@@ -121,6 +122,7 @@ void Main(Session& session, StartupWindows& windows) {
   // Nothing is opened in a data folder, and nothing is written, until the
   // settings have named a year.
   if (session.yearName().empty()) EndWithNoYear(session);
+  InstallHelpFile(session);
 
   GetFonts(session);
   bar.setValue(300);

@@ -3,6 +3,7 @@
 // lines with a title, shown with some lines completed by values of the running
 // program.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/Session.h"
@@ -15,5 +16,24 @@ struct HelpTopic {
   std::string title;
   std::string memoText;  // appended to line 579 by the memo windows' help
 };
+
+// The lines a topic shows, taken from the help file's text (lines numbered from
+// 1, ended by CR LF or LF): a line of one blank; lines first to last, completed
+// where they name the year, the Location, the memo or the class-list order; for
+// a topic ending at line 684 also lines 1539 to 1550; a line of one blank. A
+// text that ends early gives the lines it has.
+std::vector<std::string> TopicLines(std::string_view helpText, const HelpTopic& topic, const Session& session);
+
+// The same, read from PV80Help.txt in the program folder under its lock. A file
+// that cannot be read gives the two blank lines alone.
+std::vector<std::string> HelpLines(Session& session, const HelpTopic& topic);
+
+// The help text the program carries (lines ended by CR LF).
+std::string_view ShippedHelpText();
+
+// Puts the shipped help text into the program folder when the file there is
+// missing or differs from it, crash-safe under the file's lock. A program
+// folder that does not exist is left alone.
+void InstallHelpFile(Session& session);
 
 }  // namespace pv

@@ -1,0 +1,117 @@
+#include "tools/Codes.h"
+
+#include "records/FileNames.h"
+#include "records/FileRoutine.h"
+#include "records/MessageBoxes.h"
+#include "records/TextRecords.h"
+
+namespace pv {
+namespace {
+
+// A file this short has never had its entries written.
+constexpr std::int64_t kShortestCodesFile = 10;
+
+std::filesystem::path CodesPath(const Session& session) { return session.dataFolder / kCodesFile.name; }
+
+CodeTable ReadOpenCodes(const SharedFile& file) {
+  if (file.size() < kShortestCodesFile) return {};
+  return ParseCodes(file.readAll());
+}
+
+}  // namespace
+
+char CodeCharacter(int entry) { return static_cast<char>(37 + entry); }
+
+std::string DefaultCodeEntry(int entry) {
+  if (entry == 0) return "% ALL STUDENTS        ";
+  std::string text(kCodeEntryLength, ' ');
+  text[0] = CodeCharacter(entry);
+  return text;
+}
+
+CodeTable DefaultCodeTable() {
+  CodeTable table;
+  for (int i = 0; i < kCodeEntries; ++i) table.push_back(DefaultCodeEntry(i));
+  return table;
+}
+
+std::string CodeEntry(int entry, std::string_view definition) {
+  std::string text(definition.substr(0, kCodeDefinitionLength));
+  for (char& c : text) {
+    if (c == '"') c = '\'';
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  text.resize(kCodeDefinitionLength, ' ');
+  return std::string(1, CodeCharacter(entry)) + ' ' + text;
+}
+
+std::string CodeDefinition(std::string_view entry) {
+  if (entry.size() > kCodeDefinitionLength) entry = entry.substr(entry.size() - kCodeDefinitionLength);
+  const std::size_t first = entry.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = entry.find_last_not_of(' ');
+  return std::string(entry.substr(first, last - first + 1));
+}
+
+CodeTable ParseCodes(const std::string& content) {
+  CodeTable table;
+  TextRecordReader reader(content);
+  while (static_cast<int>(table.size()) < kCodeEntries && !reader.atEnd()) table.push_back(reader.field());
+  for (int i = static_cast<int>(table.size()); i < kCodeEntries; ++i) table.push_back(DefaultCodeEntry(i));
+  return table;
+}
+
+std::string FormatCodes(const CodeTable& table) {
+  TextRecordWriter writer;
+  for (int i = 0; i < kCodeEntries; ++i) {
+    const bool read = i > 0 && i < static_cast<int>(table.size());
+    writer.write({read ? table[static_cast<std::size_t>(i)] : DefaultCodeEntry(i)});
+  }
+  return writer.text();
+}
+
+CodeTable LoadCodeTable(Session& session, std::string_view location) {
+  CodeTable table;
+  FileRoutine(session, location, [&] {
+    SharedFile file;
+    file.open(CodesPath(session), OpenMode::ReadWriteCreate);
+    file.lock(session.dialogs);
+    table = ReadOpenCodes(file);
+  });
+  return table;
+}
+
+void WriteDefaultCodes(Session& session, std::string_view location) {
+  FileRoutine(session, location, [&] {
+    SharedFile file;
+    file.open(CodesPath(session), OpenMode::ReadWriteCreate);
+    file.lock(session.dialogs);
+    if (file.size() < kShortestCodesFile) file.replace(FormatCodes(DefaultCodeTable()));
+  });
+}
+
+bool MayOpenCodes(Session& session) {
+  if (session.accessMode != AccessMode::ReadOnly) return true;
+  MsgReadOnly(session);
+  return false;
+}
+
+bool DefineCode(Session& session, CodeTable& table, int entry) {
+  if (entry < 1 || entry > kLastDefinableCode) return false;
+  std::optional<std::string> answer = session.dialogs.input(
+      {"Enter your Code Definition below.  You are limited to 20 Characters.", "Define A Code", ""});
+  if (!answer) return false;
+  return FileRoutine(session, "DefineCode frmCode", [&] {
+    SharedFile file;
+    file.open(CodesPath(session), OpenMode::ReadWriteCreate);
+    file.lock(session.dialogs);
+    CodeTable current = ReadOpenCodes(file);
+    if (current.empty()) current = DefaultCodeTable();
+    current[0] = DefaultCodeEntry(0);
+    current[static_cast<std::size_t>(entry)] = CodeEntry(entry, *answer);
+    file.replace(FormatCodes(current));
+    table = std::move(current);
+  });
+}
+
+}  // namespace pv
