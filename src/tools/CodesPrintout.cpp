@@ -29,11 +29,9 @@ bool PrintCodes(Session& session, const CodeTable& table) {
   PrintHeading(session, "Student Codes");
   Printer& printer = *session.printer;
   printer.setFont(print.chosenFont, print.chosenFontSize);
-  // The body follows the horizontal adjustment like the footer below it, so the
-  // whole page moves together.
+  // The code list keeps its column whatever the adjustment; only the footer moves.
   for (int i = 1; i <= kLines; ++i)
-    printer.printLine(kColumn + print.horizontalAdjustment,
-                      EntryOf(table, i) + std::string(10, ' ') + EntryOf(table, i + kLines));
+    printer.printLine(kColumn, EntryOf(table, i) + std::string(10, ' ') + EntryOf(table, i + kLines));
   PrintFooter(session);
   return true;
 }

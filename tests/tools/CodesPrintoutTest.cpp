@@ -78,11 +78,11 @@ TEST_F(CodesPrintout, PairsEachLeftCodeWithTheCode27FurtherOn) {
   EXPECT_EQ(printer.jobsEnded, 1);
 }
 
-TEST_F(CodesPrintout, TheHorizontalAdjustmentMovesTheLinesAndTheFooterTogether) {
+TEST_F(CodesPrintout, TheHorizontalAdjustmentMovesOnlyTheFooter) {
   struct Case {
     std::int16_t horizontal;
     int lineColumn, footerColumn;
-  } cases[] = {{-6, 9, 1}, {-5, 10, 1}, {3, 18, 9}};
+  } cases[] = {{-6, 15, 1}, {-5, 15, 1}, {3, 15, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.horizontal);
     std::filesystem::remove(folder / "LastFont.Dat");
