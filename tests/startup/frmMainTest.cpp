@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QLabel>
 #include <cstdlib>
 
@@ -14,6 +15,7 @@
 #include "startup/QtProgramEnd.h"
 #include "startup/QtStartupWindows.h"
 #include "startup/frmMain.h"
+#include "tools/frmCode.h"
 
 namespace pv {
 namespace {
@@ -74,6 +76,35 @@ TEST_F(frmMainTest, ASecondCopyEndsWithTheTerminationBox) {
   EXPECT_EQ(QCoreApplication::applicationName(), "... duplicate instance.");
   ASSERT_NE(windows.mainWindow(), nullptr);
   EXPECT_FALSE(windows.mainWindow()->isVisible());
+}
+
+TEST_F(frmMainTest, CodesOpensTheCodeWindowOverTheDisabledMainWindowButNotInReadOnlyAccess) {
+  test::TempFolder data;
+  session.dataFolder = data.path();
+  QtStartupWindows windows;
+  windows.showMainWindow(session);
+  frmMain* main = windows.mainWindow();
+  QAction* codes = main->findChild<QAction*>("mnuCodes");
+  ASSERT_NE(codes, nullptr);
+  EXPECT_EQ(codes->text(), "&Codes");
+
+  session.accessMode = AccessMode::ReadOnly;
+  dialogs.expect("Access Problem");
+  codes->trigger();
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(main->findChild<frmCode*>(), nullptr);
+
+  session.accessMode = AccessMode::ReadWrite;
+  codes->trigger();
+  EXPECT_FALSE(main->isEnabled());
+  QWidget* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmCode" && w->isVisible()) window = w;
+  ASSERT_NE(window, nullptr);
+  window->close();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(main->isEnabled());
 }
 
 TEST_F(frmMainTest, RunGuardedEndsTheProcessWithTheProgramsCode) {
