@@ -5,14 +5,11 @@
 #include "records/FileRoutine.h"
 #include "startup/PrintFonts.h"
 #include "startup/SettingsFile.h"
+#include "students/StudentRecord.h"
 #include "tools/HelpText.h"
 
 namespace pv {
 namespace {
-
-constexpr std::size_t kBirthDateOffset = 157;
-constexpr std::size_t kAgeOffset = 165;
-constexpr std::size_t kAgeWidth = 2;
 
 void EndWithNoYear(Session& session) {
   session.dialogs.show({"Problem", {"There is no FY available."}, Buttons::Ok});
@@ -66,7 +63,7 @@ void RefreshAges(Session& session) {
       if (bar.value() < 990) bar.setValue(bar.value() + 0.15);
       char* record = records.data() + static_cast<std::size_t>(i) * length;
       DayNumber birth = DecodeDay(std::string_view(record + kBirthDateOffset, 8));
-      std::string age = std::to_string(ComputeAge(birth, today)).substr(0, kAgeWidth);
+      std::string age = AgeText(ComputeAge(birth, today));
       age.resize(kAgeWidth, ' ');
       std::copy(age.begin(), age.end(), record + kAgeOffset);
     }

@@ -41,9 +41,6 @@ constexpr TextField kTextFields[] = {
 };
 
 constexpr std::size_t kNumberOffset = 0;
-constexpr std::size_t kBirthDateOffset = 157;
-constexpr std::size_t kAgeOffset = 165;
-constexpr std::size_t kAgeWidth = 2;
 constexpr std::size_t kTuitionOffset = 169;
 constexpr std::size_t kFamilyNumberOffset = 177;
 constexpr std::size_t kPrevStatementDateOffset = 251;

@@ -17,6 +17,10 @@ namespace pv {
 inline constexpr std::size_t kStudentRecordLength = 600;
 inline constexpr std::size_t kStudentNameOffset = 2;
 inline constexpr std::size_t kStudentNameWidth = 30;
+// The age sweep at start-up rewrites these two fields in place.
+inline constexpr std::size_t kBirthDateOffset = 157;
+inline constexpr std::size_t kAgeOffset = 165;
+inline constexpr std::size_t kAgeWidth = 2;
 inline constexpr int kClassSlots = 26;        // slot 0: how many classes; 1 to 25: class numbers
 inline constexpr int kCategoryEntries = 21;   // entry 0 unused; 1 to 20: the income categories
 inline constexpr std::size_t kReservedBytes = 50;
