@@ -9,6 +9,7 @@
 #include <regex>
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinterInfo>
 
 #include "ModalWatcher.h"
@@ -114,7 +115,11 @@ TEST(QtPrinter, WithoutAPrinterTheJobAsksForAPdfFileAndCancelPrintsNothing) {
     if (cancel) {
       dialog->reject();
     } else {
-      dialog->selectFile(QString::fromStdString(pdf.string()));
+      // Typed into the name field, as a user would: the dialog's folder view
+      // may still be loading, so a selected file is not yet its answer.
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(pdf.string()));
       QMetaObject::invokeMethod(dialog, "accept");
     }
   });
