@@ -4,19 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "records/RecordFields.h"
+
 namespace pv {
 namespace {
-
-// The files are little-endian, as this platform is.
-void PutInt16(std::string& bytes, std::size_t offset, std::int16_t value) {
-  std::memcpy(bytes.data() + offset, &value, 2);
-}
-
-std::int16_t GetInt16(std::string_view bytes, std::size_t offset) {
-  std::int16_t value = 0;
-  std::memcpy(&value, bytes.data() + offset, 2);
-  return value;
-}
 
 // A 32-bit size read back as the decimal it was written from (8.5, 10.3), not
 // as the nearest double of the float.
@@ -31,10 +22,7 @@ double FloatToDecimal(float value) {
 std::string EncodeLastFont(const LastFontRecord& record) {
   std::string bytes(kLastFontRecordLength, ' ');
   PutInt16(bytes, 0, record.job);
-  std::string font = record.font;
-  while (!font.empty() && font.back() == ' ') font.pop_back();
-  font.resize(kLastFontNameWidth, ' ');
-  bytes.replace(2, kLastFontNameWidth, font);
+  PutText(bytes, 2, kLastFontNameWidth, TrimTrailingBlanks(record.font));
   const float size = static_cast<float>(record.size);
   std::memcpy(bytes.data() + 17, &size, 4);
   PutInt16(bytes, 21, record.vertical);

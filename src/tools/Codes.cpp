@@ -3,6 +3,7 @@
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
+#include "records/RecordFields.h"
 #include "records/TextRecords.h"
 
 namespace pv {
@@ -47,10 +48,7 @@ std::string CodeEntry(int entry, std::string_view definition) {
 
 std::string CodeDefinition(std::string_view entry) {
   if (entry.size() > kCodeDefinitionLength) entry = entry.substr(entry.size() - kCodeDefinitionLength);
-  const std::size_t first = entry.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = entry.find_last_not_of(' ');
-  return std::string(entry.substr(first, last - first + 1));
+  return std::string(TrimBlanks(entry));
 }
 
 CodeTable ParseCodes(const std::string& content) {
