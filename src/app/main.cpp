@@ -12,6 +12,7 @@
 #include "startup/QtStartupWindows.h"
 #include "startup/Startup.h"
 #include "startup/frmFonts.h"
+#include "tools/QtHelpViewer.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   pv::QtFontDialog fontDialog;
   session.printer = &printer;
   session.fontDialog = &fontDialog;
+  pv::QtHelpViewer help(session);
+  session.help = &help;
   pv::QtStartupWindows windows;
   try {
     session.settingsPath = pv::SettingsPathFromCommandLine(argc, argv);

@@ -16,11 +16,15 @@ class Clock {
   virtual ~Clock() = default;
   virtual LocalDateTime now() const = 0;
   DayNumber today() const { return DayFromCivil(now().date); }
+  // Sets the computer's date and time; false when the system refuses (setting
+  // the clock needs privileges an office user may not have).
+  virtual bool setNow(const LocalDateTime& time) = 0;
 };
 
 class SystemClock : public Clock {
  public:
   LocalDateTime now() const override;
+  bool setNow(const LocalDateTime& time) override;
 };
 
 }  // namespace pv

@@ -29,6 +29,7 @@ struct InputBox {
   std::string prompt;
   std::string title = kProgramTitle;
   std::string defaultAnswer;
+  bool masked = false;  // a password: each typed character shows as "*"
 };
 
 // The busy window "Pavolistra is Working!" with its bar (range 0 to max).

@@ -64,6 +64,12 @@ void MsgReadOnly(Session& session) {
                  Buttons::Ok, Icon::Error});
 }
 
+bool RefuseReadOnly(Session& session) {
+  if (session.accessMode != AccessMode::ReadOnly) return false;
+  MsgReadOnly(session);
+  return true;
+}
+
 void MsgNoCreditCardAccess(Session& session) {
   Show(session, {"Credit Card Access", {"Sorry, you do not have Credit Card Access."}, Buttons::Ok,
                  Icon::Error});

@@ -19,6 +19,9 @@ MessageBox DataFolderNotFoundBox(const std::string& dataFolder, int locationNumb
 
 void MsgOperationComplete(Session& session);
 void MsgReadOnly(Session& session);
+// A command that changes data, in read-only access: shows MsgReadOnly and
+// returns true (the command stops). Otherwise false, and nothing shown.
+bool RefuseReadOnly(Session& session);
 void MsgNoCreditCardAccess(Session& session);
 void MsgLevel2Only(Session& session);
 // Stores the answer in LastAnswer and returns it.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -197,6 +198,7 @@ std::optional<std::string> QtDialogs::input(const InputBox& box) {
   dialog.setWindowTitle(ToQString(box.title));
   dialog.setLabelText(ToQString(box.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   dialog.setTextValue(ToQString(box.defaultAnswer));
+  if (box.masked) dialog.setTextEchoMode(QLineEdit::Password);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return FromQString(dialog.textValue());
 }

@@ -17,6 +17,7 @@ namespace pv {
 
 class Printer;
 class FontDialog;
+class HelpViewer;
 
 enum class AccessMode { ReadWrite, ReadOnly };
 
@@ -32,6 +33,8 @@ class Session {
   // and scripted ones) before anything prints.
   Printer* printer = nullptr;
   FontDialog* fontDialog = nullptr;
+  // The help window, for routines that offer help while they ask.
+  HelpViewer* help = nullptr;
 
   // Where GetIni reads and WriteIni writes the settings file.
   std::filesystem::path settingsPath;

@@ -88,11 +88,7 @@ void WriteDefaultCodes(Session& session, std::string_view location) {
   });
 }
 
-bool MayOpenCodes(Session& session) {
-  if (session.accessMode != AccessMode::ReadOnly) return true;
-  MsgReadOnly(session);
-  return false;
-}
+bool MayOpenCodes(Session& session) { return !RefuseReadOnly(session); }
 
 bool DefineCode(Session& session, CodeTable& table, int entry) {
   if (entry < 1 || entry > kLastDefinableCode) return false;

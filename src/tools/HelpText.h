@@ -6,16 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "records/HelpViewer.h"
 #include "records/Session.h"
 
 namespace pv {
-
-struct HelpTopic {
-  int first = 0;
-  int last = 0;
-  std::string title;
-  std::string memoText;  // appended to line 579 by the memo windows' help
-};
 
 // The lines a topic shows, taken from the help file's text (lines numbered from
 // 1, ended by CR LF or LF): a line of one blank; lines first to last, completed

@@ -67,7 +67,13 @@ class FixedClock : public Clock {
  public:
   explicit FixedClock(LocalDateTime time = {{2026, 12, 12}, 9, 0, 0}) : time(time) {}
   LocalDateTime now() const override { return time; }
+  bool setNow(const LocalDateTime& t) override {
+    if (!settable) return false;
+    time = t;
+    return true;
+  }
   LocalDateTime time;
+  bool settable = true;  // false: the system refuses to set its clock
 };
 
 }  // namespace pv::test
