@@ -1,0 +1,13 @@
+#pragma once
+// The text boxes of every working window: white on red while the box has the
+// cursor, dark blue on white otherwise, and Enter moves the cursor on to the
+// next field as Tab does.
+class QWidget;
+
+namespace pv {
+
+// Gives `box` (a QLineEdit, QTextEdit, QPlainTextEdit or QComboBox editor) the
+// focus colours and the Enter-as-Tab rule. The box keeps them for its life.
+void MakeTextBox(QWidget* box);
+
+}  // namespace pv
