@@ -11,7 +11,7 @@ struct HelpTopic {
   int first = 0;
   int last = 0;
   std::string title;
-  std::string memoText;  // appended to line 579 by the memo windows' help
+  std::string memoText = {};  // appended to line 579 by the memo windows' help
 };
 
 class HelpViewer {

@@ -12,17 +12,23 @@ void QtStartupWindows::loadStudentDisplay(Session& session) { LoadStudentDisplay
 
 void QtStartupWindows::loadFamilyDisplay(Session& session) { LoadFamilyDisplayFiles(session); }
 
+frmMain& QtStartupWindows::mainWindowFor(Session& session) {
+  if (!main_) main_ = std::make_unique<frmMain>(session, *this, askAccessLevel);
+  return *main_;
+}
+
 void QtStartupWindows::showReminderOverMainWindow(Session& session) {
   // The Reminder window arrives with the reminders; until then a due reminder
   // shows nothing.
+  (void)session;
 }
 
 void QtStartupWindows::showMainWindow(Session& session) {
-  if (!main_) main_ = std::make_unique<frmMain>(session);
-  main_->load();  // refuses a second copy before anything is shown
-  main_->show();
-  main_->raise();
-  main_->activateWindow();
+  frmMain& main = mainWindowFor(session);
+  main.load();  // refuses a second copy, shows the window and asks for the access level
+  main.show();
+  main.raise();
+  main.activateWindow();
 }
 
 }  // namespace pv

@@ -1,5 +1,6 @@
 #pragma once
 // The windows start-up hands its work to.
+#include <functional>
 #include <memory>
 
 #include "startup/Startup.h"
@@ -21,7 +22,11 @@ class QtStartupWindows : public StartupWindows {
   // The Main Window once shown; null before.
   frmMain* mainWindow() const { return main_.get(); }
 
+  // The access dialog the Main Window's first load shows (tests set their own).
+  std::function<void(Session&)> askAccessLevel;
+
  private:
+  frmMain& mainWindowFor(Session& session);
   std::unique_ptr<frmMain> main_;
 };
 

@@ -26,6 +26,16 @@ int ComputeAge(DayNumber birth, DayNumber today) {
   return age;
 }
 
+void StoreAges(std::string& records, DayNumber today) {
+  const std::size_t length = kStudentRecordLength;
+  for (std::size_t offset = 0; offset + length <= records.size(); offset += length) {
+    char* record = records.data() + offset;
+    std::string age = AgeText(ComputeAge(DecodeDay(std::string_view(record + kBirthDateOffset, 8)), today));
+    age.resize(kAgeWidth, ' ');
+    std::copy(age.begin(), age.end(), record + kAgeOffset);
+  }
+}
+
 void LoadStudentDisplayFiles(Session& session) {
   // The class line table is the first thing read from the data folder; a
   // missing folder is reported here.
@@ -57,16 +67,10 @@ void RefreshAges(Session& session) {
     // completed, as writing it back alone would.
     std::string records = session.studentFile.readAll();
     records.resize(static_cast<std::size_t>(count) * length, '\0');
-    const DayNumber today = session.clock.today();
     Progress& bar = session.dialogs.progress();
-    for (std::int64_t i = 0; i < count; ++i) {
-      if (bar.value() < 990) bar.setValue(bar.value() + 0.15);
-      char* record = records.data() + static_cast<std::size_t>(i) * length;
-      DayNumber birth = DecodeDay(std::string_view(record + kBirthDateOffset, 8));
-      std::string age = AgeText(ComputeAge(birth, today));
-      age.resize(kAgeWidth, ' ');
-      std::copy(age.begin(), age.end(), record + kAgeOffset);
-    }
+    // The start-up bar creeps on by 0.15 a record, to 990 at most.
+    bar.setValue(std::min(bar.value() + 0.15 * static_cast<double>(count), std::max(bar.value(), 990.0)));
+    StoreAges(records, session.clock.today());
     session.studentFile.writeAt(0, records);
     bar.setValue(1000);
   });

@@ -28,6 +28,9 @@ void Main(Session& session, StartupWindows& windows);
 
 // Whole years from `birth` to `today`.
 int ComputeAge(DayNumber birth, DayNumber today);
+// Stores the age of every whole student record in `records` (the student file
+// as read) from its birth date.
+void StoreAges(std::string& records, DayNumber today);
 
 // The file work of the hidden record displays until those windows exist: the
 // class file opened (a missing data folder is reported here), the student

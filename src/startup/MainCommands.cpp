@@ -1,0 +1,210 @@
+#include "startup/MainCommands.h"
+
+#include <cctype>
+#include <string>
+
+#include "records/DataFiles.h"
+#include "records/FileNames.h"
+#include "records/FileRoutine.h"
+#include "records/HelpViewer.h"
+#include "records/MessageBoxes.h"
+#include "startup/MainWindowText.h"
+#include "startup/Startup.h"
+#include "students/LastNumbers.h"
+#include "students/StudentRecord.h"
+
+namespace pv {
+namespace {
+
+const char* const kWaitNote = "(You may have to wait 10 seconds while your computer resets the system time.)";
+
+// A whole number typed into a box, blanks around it allowed; nullopt for
+// anything else (an answer such as "abc" must not count as 0).
+std::optional<long> WholeNumberTyped(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  std::size_t last = text.find_last_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  std::string digits = text.substr(first, last - first + 1);
+  std::size_t i = digits[0] == '-' || digits[0] == '+' ? 1 : 0;
+  if (i == digits.size() || digits.size() - i > 9) return std::nullopt;
+  for (std::size_t k = i; k < digits.size(); ++k)
+    if (!std::isdigit(static_cast<unsigned char>(digits[k]))) return std::nullopt;
+  return std::stol(digits);
+}
+
+// One of the two questions of Set Registration Numbers; nullopt (after a beep)
+// for an answer that is empty, not a number, or outside 0 to 32000.
+std::optional<int> AskRegistrationNumber(Session& session, const std::string& title, const std::string& prompt,
+                                         int current) {
+  std::optional<std::string> answer = session.dialogs.input({prompt, title, std::to_string(current)});
+  std::optional<long> number = answer ? WholeNumberTyped(*answer) : std::nullopt;
+  if (!number || *number < 0 || *number > 32000) {
+    session.dialogs.beep();
+    return std::nullopt;
+  }
+  return static_cast<int>(*number);
+}
+
+void TellClockRefused(Session& session) {
+  session.dialogs.show({"System Date & Time",
+                        {"Your computer did not allow Pavolistra to change its system date and time.", "",
+                         "Changing them needs the rights of the person who looks after this computer.  Please ask "
+                         "them, or change the date and time in your computer's own settings."},
+                        Buttons::Ok,
+                        Icon::Error});
+}
+
+}  // namespace
+
+void GetPostingDate(Session& session) {
+  std::optional<std::string> typed = session.dialogs.input(
+      {"Pavolistra will use this date when posting charges and payments to ledgers.\r\n\r\n"
+       "You can type Help for details on how to enter a correct date.\r\n\r\n"
+       "Or, use Cancel to select today's date.\r\n\r\n"
+       "Enter the date below:",
+       "Enter Ledger Posting Date", ""});
+  const DayNumber today = session.clock.today();
+  std::string answer = typed.value_or("");
+  if (!answer.empty() && (answer[0] == 'H' || answer[0] == 'h')) {
+    if (session.help) session.help->show({1013, 1040, "Income Posting Date"});
+    session.postingDate = today;
+    return;
+  }
+  if (answer.empty()) answer = std::string(10, 'a');
+  if (answer.size() == 10) {
+    if (std::optional<DayNumber> date = ParseDate(answer, today)) {
+      session.postingDate = *date;
+      return;
+    }
+  }
+  session.dialogs.beep();
+  MsgDataEntryProblem(session,
+                      answer.size() == 10 ? "You entered an incorrect date format." : "You entered an incorrect date.");
+  session.postingDate = today;
+}
+
+std::optional<TimeOfDay> AskAlarmTime(Session& session, std::optional<TimeOfDay> current) {
+  std::optional<std::string> typed = session.dialogs.input(
+      {"Enter the time you want the Alarm Clock to go off.\r\n\r\nUse the 24 hour clock!\r\n\r\n"
+       "Click Cancel for no alarm time.",
+       "Pavolistra Alarm Clock", current ? FormatLongTime(*current) : std::string()});
+  if (!typed || typed->find_first_not_of(' ') == std::string::npos) return std::nullopt;
+  std::optional<TimeOfDay> time = ParseTime(*typed);
+  if (!time)
+    session.dialogs.show({"Pavolistra Alarm Time Problem", {"The time you entered was not valid."}});
+  return time;
+}
+
+bool AlarmReached(std::optional<TimeOfDay> alarm, const LocalDateTime& now) {
+  return alarm && now.hour * 3600 + now.minute * 60 + now.second >= *alarm;
+}
+
+void ChangeSystemDateAndTime(Session& session) {
+  Dialogs& dialogs = session.dialogs;
+  Answer answer = dialogs.show(
+      {"System Date & Time",
+       {"Pavolistra gets this date and time from your computer's operating system.  If the system date or time is "
+        "not correct, then you can change it here.",
+        "", "Do you want to change your computer's system date and/or time?"},
+       Buttons::YesNo});
+  if (answer != Answer::Yes) return;
+  const LocalDateTime now = session.clock.now();
+  std::optional<std::string> dateText = dialogs.input(
+      {std::string("Enter the correct date.  Use the format below.\r\n\r\n") + kWaitNote, "Change the System DATE",
+       FormatMediumDate(session.clock.today())});
+  if (!dateText || dateText->empty()) return;
+  std::optional<DayNumber> date = ParseDate(*dateText, session.clock.today());
+  if (!date) {
+    MsgDataEntryProblem(session, "You entered an incorrect date format.");
+    return;
+  }
+  LocalDateTime wanted = now;
+  wanted.date = CivilFromDay(*date);
+  if (!session.clock.setNow(wanted)) {
+    TellClockRefused(session);
+    return;
+  }
+  const LocalDateTime set = session.clock.now();
+  std::optional<std::string> timeText = dialogs.input(
+      {std::string("Enter the correct time.  Use the format below.\r\n\r\n") + kWaitNote, "Change the System TIME",
+       FormatLongTime(set.hour * 3600 + set.minute * 60 + set.second)});
+  if (!timeText || timeText->empty()) return;
+  std::optional<TimeOfDay> time = ParseTime(*timeText);
+  if (!time) {
+    MsgDataEntryProblem(session, "You entered an incorrect time format.");
+    return;
+  }
+  wanted = session.clock.now();
+  wanted.hour = *time / 3600;
+  wanted.minute = *time / 60 % 60;
+  wanted.second = *time % 60;
+  if (!session.clock.setNow(wanted)) TellClockRefused(session);
+}
+
+void SetRegistrationNumbers(Session& session) {
+  if (RefuseReadOnly(session)) return;
+  if (InPracticeYear(session)) {
+    session.dialogs.beep();
+    return;
+  }
+  const std::filesystem::path path = session.programFolder() / kLastNumbersFile.name;
+  FileRoutine(session, "mnuSetRegNums_Click frmMain", [&] {
+    LastNumbers numbers = ReadLastNumbers(session, path);
+    std::optional<int> student = AskRegistrationNumber(
+        session, "Set Student Registration Number",
+        "Pavolistra is currently using " + std::to_string(numbers.student) +
+            " as the highest Student Number you have used.  If this is correct, click Ok,  else enter a different "
+            "number.",
+        numbers.student);
+    if (!student) return;
+    session.dialogs.beep();
+    std::optional<int> family = AskRegistrationNumber(
+        session, "Set Family Registration Number",
+        "Pavolistra believes that the highest Family Number you have used is " + std::to_string(numbers.family) +
+            ".  If this is correct, click Ok,  else enter a different number.",
+        numbers.family);
+    if (!family) return;
+    WriteLastNumbers(session, path, {*student, *family});
+    MsgOperationComplete(session);
+  });
+}
+
+void RefreshAllAges(Session& session) {
+  if (session.studentCount <= 0) return;
+  Progress& bar = session.dialogs.progress();
+  FileRoutine(session, "mnuRefresh_Click frmMain", [&] {
+    if (!OpenStudent(session) || session.studentCount <= 0) return;
+    bar.show(static_cast<double>(session.studentCount));
+    session.studentFile.lock(session.dialogs);
+    const std::size_t length = kStudentsFile.recordLength;
+    const std::int64_t count = session.studentFile.count();
+    std::string records = session.studentFile.readAll();
+    records.resize(static_cast<std::size_t>(count) * length, '\0');
+    StoreAges(records, session.clock.today());
+    session.studentFile.writeAt(0, records);
+    bar.setValue(static_cast<double>(count));
+  });
+  session.studentFile.close();
+  bar.close();
+}
+
+void ClearTemporarilyDeletedClasses(Session& session) {
+  FileRoutine(session, "Form Load frmMain", [&] {
+    if (!OpenStudent(session)) return;
+    session.studentFile.lock(session.dialogs);
+    const std::size_t length = kStudentsFile.recordLength;
+    const std::string records = session.studentFile.readAll();
+    for (std::size_t offset = 0; offset + length <= records.size(); offset += length) {
+      StudentRecord student = DecodeStudentRecord(std::string_view(records).substr(offset, length));
+      if (!IsTemporarilyDeleted(student)) continue;
+      bool any = false;
+      for (std::int16_t slot : student.classSlots) any = any || slot != 0;
+      if (!any) continue;
+      ClearClasses(student);
+      session.studentFile.writeAt(static_cast<std::int64_t>(offset), EncodeStudentRecord(student));
+    }
+  });
+  session.studentFile.close();
+}
+
+}  // namespace pv

@@ -1,0 +1,150 @@
+// The Main Window's commands: what its menus, tool bar and labels do.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+
+#include "records/HelpViewer.h"
+#include "records/Printer.h"
+#include "records/QtPrinter.h"
+#include "records/QtText.h"
+#include "startup/ActiveYear.h"
+#include "startup/MainCommands.h"
+#include "startup/MainWindowText.h"
+#include "startup/PrintFonts.h"
+#include "startup/QtProgramEnd.h"
+#include "startup/frmMain.h"
+#include "tools/frmCode.h"
+
+namespace pv {
+
+void frmMain::run(const std::function<void()>& command) { RunGuarded(session_, command); }
+
+bool frmMain::choosing() const { return lstLocations_->isVisible() || lstYears_->isVisible(); }
+
+void frmMain::showChoiceList(QListWidget* list, const std::vector<std::string>& lines) {
+  mnuFile_->setEnabled(false);
+  mnuGoTo_->setEnabled(false);
+  list->clear();
+  for (const std::string& line : lines) list->addItem(ToQString(line));
+  list->setCurrentRow(0);
+  const int rowHeight = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : 18;
+  const int width = std::max(list->sizeHintForColumn(0) + 4 * list->frameWidth() + 24, 160);
+  list->setGeometry(8, 8, width, std::min(rowHeight * list->count() + 4 * list->frameWidth() + 4, height() - 40));
+  list->show();
+  list->raise();
+  list->setFocus();
+}
+
+void frmMain::endChoice(QListWidget* list) {
+  list->hide();
+  mnuFile_->setEnabled(true);
+  mnuGoTo_->setEnabled(true);
+}
+
+void frmMain::takeChoice(QListWidget* list) {
+  if (!list->isVisible()) return;
+  const QListWidgetItem* item = list->currentItem();
+  const std::string line = item ? FromQString(item->text()) : std::string();
+  endChoice(list);
+  run([&] {
+    if (list == lstLocations_) {
+      if (ChooseLocation(session_, line)) reloadAfterChange();
+    } else if (ChooseYear(session_, line)) {
+      reloadAfterChange();
+      refresh();
+    }
+  });
+}
+
+void frmMain::changeActiveLocation() {
+  if (RefuseLocationChangeInPracticeYear(session_)) return;
+  showChoiceList(lstLocations_, LocationListLines(session_));
+}
+
+void frmMain::changeActiveYear() { showChoiceList(lstYears_, YearListLines(session_)); }
+
+void frmMain::printerSetup() {
+  run([&] {
+    if (auto* printer = dynamic_cast<QtPrinter*>(session_.printer)) printer->setup(this);
+    GetFonts(session_);
+  });
+}
+
+void frmMain::refresh() {
+  resize(size());
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  run([&] {
+    if (session_.printer) session_.printer->endDoc();
+    RefreshAllAges(session_);
+  });
+}
+
+void frmMain::exitProgram() {
+  session_.dialogs.beep();
+  const Answer answer =
+      session_.dialogs.show(ExitBox(alarm_.has_value(), session_.clock.now().date.month, false));
+  if (answer != Answer::Ok) return;
+  ending_ = true;
+  session_.studentFile.close();
+  session_.familyFile.close();
+  close();
+  QCoreApplication::quit();
+}
+
+void frmMain::showHelpTopic(int first, int last, const char* title) {
+  if (session_.help) session_.help->show({first, last, title});
+}
+
+void frmMain::showAbout() { session_.dialogs.show(AboutBox()); }
+
+void frmMain::showPracticeYearHelp() {
+  session_.dialogs.beep();
+  session_.dialogs.show(PracticeYearHelpBox());
+}
+
+void frmMain::alarmClock() {
+  alarm_ = AskAlarmTime(session_, alarm_);
+  setAlarmLabel();
+}
+
+void frmMain::tick() {
+  const LocalDateTime now = session_.clock.now();
+  lblDateTime_->setText(ToQString(DateTimeLine(now)));
+  if (!AlarmReached(alarm_, now)) return;
+  session_.dialogs.beep();
+  alarm_.reset();
+  setAlarmLabel(true);
+  session_.dialogs.show(AlarmGreetingBox(now.hour * 3600 + now.minute * 60 + now.second));
+}
+
+void frmMain::openCodes() {
+  run([&] {
+    session_.returnTo = 'M';
+    ShowCodes(session_, this);
+  });
+}
+
+void frmMain::openReminder() {
+  // The Reminder window joins here.
+}
+
+void frmMain::setRegistrationNumbers() {
+  run([&] { SetRegistrationNumbers(session_); });
+}
+
+void frmMain::postingDate() {
+  run([&] { GetPostingDate(session_); });
+}
+
+void frmMain::systemDateAndTime() {
+  run([&] { ChangeSystemDateAndTime(session_); });
+  lblDateTime_->setText(ToQString(DateTimeLine(session_.clock.now())));
+}
+
+void frmMain::recital() { session_.dialogs.show(RecitalUnsupportedBox()); }
+
+}  // namespace pv
