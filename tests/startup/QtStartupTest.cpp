@@ -49,6 +49,7 @@ TEST(QtStartup, WaitsForAStudentFileHeldByAnotherWorkstationThenStarts) {
   });
 
   QtStartupWindows windows;
+  windows.askAccessLevel = [](Session& s) { s.accessMode = AccessMode::ReadWrite; };
   session.settings = Settings{};
   Main(session, windows);
 
@@ -56,7 +57,10 @@ TEST(QtStartup, WaitsForAStudentFileHeldByAnotherWorkstationThenStarts) {
       "Pavolistra Network File Sharing Message|The file which you are requesting is in use by another computer and "
       "cannot be accessed.\n\nPlease, wait until it is released.\n\nAfter waiting, click Ok to try again.\n\n"
       "Thank you.";
-  EXPECT_EQ(boxes, (std::vector<QString>{inUse, inUse})) << "each Ok retries while the file is held";
+  const QString access =
+      "Network Access|You have both READ and WRITE network access.  This means that you can look at and can change "
+      "any student/income/class data this session.";
+  EXPECT_EQ(boxes, (std::vector<QString>{inUse, inUse, access})) << "each Ok retries while the file is held";
   ASSERT_NE(windows.mainWindow(), nullptr);
   EXPECT_TRUE(windows.mainWindow()->isVisible());
   EXPECT_EQ(windows.mainWindow()->windowTitle(), "Pavolistra Network Version, for 0000-00, Location 1");

@@ -1,17 +1,26 @@
-// The Main Window's caption and its refusal of a second copy; the guard that
-// ends the program from a window command.
+// The Main Window driven as the office uses it: its load, labels, tool bar,
+// lists of years and Locations, alarm and exit; the guard that ends the
+// program from a window command.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
 #include <cstdlib>
 
+#include "FindControl.h"
+#include "RecordingHelp.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "records/FileErrors.h"
 #include "records/OsFile.h"
 #include "startup/CommandLine.h"
+#include "startup/FirstRun.h"
+#include "startup/SettingsFile.h"
 #include "startup/QtProgramEnd.h"
 #include "startup/QtStartupWindows.h"
 #include "startup/frmMain.h"
@@ -29,75 +38,134 @@ class frmMainTest : public ::testing::Test {
     session.settings.yearName = "2008-09";
     session.settings.locationNumber = 2;
     session.settings.schoolName = "Acad\xE9mie de Danse";
+    session.settings.locationNames = {"Main Street", "Riverside", "NA", "NA", "NA"};
+    session.help = &help;
+    windows.askAccessLevel = [this](Session& s) {
+      ++accessDialogs;
+      s.accessMode = level;
+    };
   }
   ~frmMainTest() override {
     setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
     QCoreApplication::setApplicationName(QString());
   }
 
+  // Start-up's last step: the Main Window, its access dialog and the access box.
+  frmMain* Show() {
+    dialogs.expect("Network Access");
+    windows.showMainWindow(session);
+    EXPECT_TRUE(dialogs.done());
+    return windows.mainWindow();
+  }
+  QString Text(const char* label) { return test::FindControl<QLabel>(windows.mainWindow(), label)->text(); }
+  QAction* Command(const char* name) { return test::FindControl<QAction>(windows.mainWindow(), name); }
+
   test::TempFolder runtime_;
   std::string oldRuntime_;
   test::ScriptedDialogs dialogs;
-  test::FixedClock clock;
+  test::FixedClock clock{{{2009, 6, 15}, 15, 5, 0}};
+  test::RecordingHelp help;
   Session session{dialogs, clock};
+  QtStartupWindows windows;
+  AccessMode level = AccessMode::ReadWrite;
+  int accessDialogs = 0;
 };
 
-TEST_F(frmMainTest, ShowsTheYearLocationAndSchool) {
-  QtStartupWindows windows;
-  windows.showMainWindow(session);
-  frmMain* main = windows.mainWindow();
+TEST_F(frmMainTest, AfterALevelTwoEntryShowsItsCaptionLabelsAndToolBar) {
+  frmMain* main = Show();
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(main->isVisible());
-  EXPECT_EQ(main->objectName(), "frmMain");
+  EXPECT_EQ(accessDialogs, 1);
+  EXPECT_EQ(dialogs.shown[0].text(),
+            "You have both READ and WRITE network access.  This means that you can look at and can change any "
+            "student/income/class data this session.");
   EXPECT_EQ(main->windowTitle(), "Pavolistra Network Version, for 2008-09, Location 2");
-  EXPECT_EQ(main->findChild<QLabel*>("lblSchool")->text(), QString::fromUtf8("Académie de Danse"));
-  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(Text("lblSchool"), QString::fromUtf8("Académie de Danse\nRiverside - 2008-09"));
+  EXPECT_EQ(Text("lblHeading"), "Student Operations");
+  EXPECT_EQ(Text("lblDateTime"), "Monday, June 15, 2009               3:05p");
+  EXPECT_EQ(Text("lblAccess"), " Read & Write Access ");
+  EXPECT_EQ(Text("lblCreditCard"), " No Credit Card Access ");
+  EXPECT_EQ(Text("lblAlarm"), "Pavolistra Alarm Clock is Off");
+
+  QStringList captions, tips;
+  for (QAction* action : test::FindControl<QToolBar>(main, "Toolbar1")->actions()) {
+    captions << action->text();
+    tips << action->toolTip();
+  }
+  EXPECT_EQ(captions, (QStringList{"&Classes", "SRD-F5", "FRD-F6", "&AR", "App&or", "&Ledgers", "&Posting",
+                                   "Atte&nd", "Lis&ts", "&Recital", "La&bels"}));
+  EXPECT_EQ(tips[6], " Create / Change Income Categories; &Post Charges ");
+  EXPECT_EQ(Command("mnuRefresh")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  EXPECT_EQ(Command("mnuChangeYear")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+  EXPECT_FALSE(Command("mnuPracticeHelp")->isEnabled()) << "only in the Practice Year";
+  EXPECT_FALSE(Command("mnuBackup")->isEnabled());
+  EXPECT_FALSE(Command("mnuConfiguration")->isEnabled());
+  EXPECT_TRUE(Command("mnuCodes")->isEnabled());
+
+  // Label clicks: the access level's box, the about box from the bottom line.
+  dialogs.expect("PassWord Level");
+  QTest::mouseClick(test::FindControl<QLabel>(main, "lblAccess"), Qt::LeftButton);
+  dialogs.expect("About Pavolistra");
+  QTest::mouseClick(test::FindControl<QLabel>(main, "lblBottom"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(dialogs.shown[2].lines[3], "Network Version 8.10.00NT, June 15, 2009");
+
+  Command("mnuFileHelp")->trigger();
+  ASSERT_EQ(help.shown.size(), 1u);
+  EXPECT_EQ(help.shown[0].title, "Main Window File Menu");
+  EXPECT_EQ(help.shown[0].last, 29);
+}
+
+TEST_F(frmMainTest, LevelOneRefusesEveryCommandThatChangesData) {
+  level = AccessMode::ReadOnly;
+  frmMain* main = Show();
+  EXPECT_EQ(dialogs.shown[0].text(),
+            "You have only READ network access.  This means that you can look at, but can not change any "
+            "student/income/class data this session.");
+  EXPECT_EQ(Text("lblAccess"), " Read Access Only ");
+  for (const char* command : {"mnuCodes", "mnuSetRegNums"}) {
+    SCOPED_TRACE(command);
+    dialogs.expect("Access Problem");
+    Command(command)->trigger();
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_TRUE(main->isEnabled());
+  }
+  EXPECT_TRUE(dialogs.inputsShown.empty());
 }
 
 TEST_F(frmMainTest, HoldsTheCopyLockWhileItRuns) {
-  QtStartupWindows windows;
-  windows.showMainWindow(session);
+  Show();
   InstanceLock second;
   EXPECT_FALSE(second.acquire(InstanceLockPath()));
-  windows.showMainWindow(session);  // shown again: no second check against itself
-  EXPECT_TRUE(dialogs.shown.empty());
+  windows.showMainWindow(session);  // shown again: no second check, no second access dialog
+  EXPECT_EQ(accessDialogs, 1);
+  EXPECT_TRUE(dialogs.done());
 }
 
-TEST_F(frmMainTest, ASecondCopyEndsWithTheTerminationBox) {
+TEST_F(frmMainTest, ASecondCopyEndsWithTheTerminationBoxBeforeTheAccessDialog) {
   InstanceLock firstCopy;
   ASSERT_TRUE(firstCopy.acquire(InstanceLockPath()));
 
-  QtStartupWindows windows;
   dialogs.expect("Termination");
   EXPECT_THROW(windows.showMainWindow(session), ProgramEnd);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text(), "Pavolistra is already running!");
   EXPECT_EQ(dialogs.shown[0].buttons, Buttons::Ok);
   EXPECT_EQ(QCoreApplication::applicationName(), "... duplicate instance.");
+  EXPECT_EQ(accessDialogs, 0);
   ASSERT_NE(windows.mainWindow(), nullptr);
   EXPECT_FALSE(windows.mainWindow()->isVisible());
 }
 
-TEST_F(frmMainTest, CodesOpensTheCodeWindowOverTheDisabledMainWindowButNotInReadOnlyAccess) {
+TEST_F(frmMainTest, CodesOpensTheCodeWindowOverTheDisabledMainWindow) {
   test::TempFolder data;
   session.dataFolder = data.path();
-  QtStartupWindows windows;
-  windows.showMainWindow(session);
-  frmMain* main = windows.mainWindow();
-  QAction* codes = main->findChild<QAction*>("mnuCodes");
-  ASSERT_NE(codes, nullptr);
+  frmMain* main = Show();
+  QAction* codes = Command("mnuCodes");
   EXPECT_EQ(codes->text(), "&Codes");
-
-  session.accessMode = AccessMode::ReadOnly;
-  dialogs.expect("Access Problem");
-  codes->trigger();
-  EXPECT_TRUE(dialogs.done());
-  EXPECT_TRUE(main->isEnabled());
-  EXPECT_EQ(main->findChild<frmCode*>(), nullptr);
-
-  session.accessMode = AccessMode::ReadWrite;
   codes->trigger();
   EXPECT_FALSE(main->isEnabled());
+  EXPECT_EQ(session.returnTo, 'M');
   QWidget* window = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == "frmCode" && w->isVisible()) window = w;
@@ -105,6 +173,98 @@ TEST_F(frmMainTest, CodesOpensTheCodeWindowOverTheDisabledMainWindowButNotInRead
   window->close();
   QCoreApplication::processEvents();
   EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(frmMainTest, ChangeActiveYearToThePracticeYearFromLocationThree) {
+  test::TempFolder folder;
+  session.settingsPath = folder / "PVWSTUD.INI";
+  ASSERT_TRUE(InstallIfMissing(session, folder / "pv"));
+  GetIni(session);
+  session.settings.yearNames[1] = "2008-09";
+  session.settings.locationNames = {"Main Street", "NA", "Riverside", "NA", "NA"};
+  session.settings.yearName = "2008-09";
+  session.settings.locationNumber = 3;
+  WriteIni(session);
+  std::filesystem::create_directories(session.dataFolder);
+  frmMain* main = Show();
+
+  Command("mnuChangeYear")->trigger();
+  auto* years = test::FindControl<QListWidget>(main, "lstYears");
+  ASSERT_TRUE(years->isVisible());
+  EXPECT_FALSE(test::FindControl<QMenu>(main, "mnuFile")->isEnabled());
+  QStringList lines;
+  for (int i = 0; i < years->count(); ++i) lines << years->item(i)->text();
+  EXPECT_EQ(lines, (QStringList{"Abort", "0000-00", "2008-09"}));
+  EXPECT_EQ(years->currentRow(), 0);
+
+  // The tool bar only beeps while the list shows.
+  const int beeps = dialogs.beeps;
+  Command("tbrRecital")->trigger();
+  EXPECT_EQ(dialogs.beeps, beeps + 1);
+
+  years->setCurrentRow(1);
+  dialogs.expect("Network Access");
+  QTest::keyClick(years, Qt::Key_Return);
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_FALSE(years->isVisible());
+  EXPECT_TRUE(test::FindControl<QMenu>(main, "mnuFile")->isEnabled());
+  EXPECT_EQ(accessDialogs, 1) << "a reload asks for no access level";
+  EXPECT_EQ(main->windowTitle(), "Pavolistra Network Version, for 0000-00, Location 1");
+  EXPECT_EQ(Text("lblHeading"), "The Pavolistra Tutorial");
+  EXPECT_TRUE(Command("mnuPracticeHelp")->isEnabled());
+  Session reread{dialogs, clock};
+  reread.settingsPath = session.settingsPath;
+  GetIni(reread);
+  EXPECT_EQ(reread.yearName(), "0000-00");
+  EXPECT_EQ(reread.locationNumber(), 1);
+
+  // The Practice Year has only one studio.
+  dialogs.expect("Data Entry Problem");
+  Command("mnuChangeLocation")->trigger();
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_FALSE(test::FindControl<QListWidget>(main, "lstStudios")->isVisible());
+  dialogs.expect("Help - Active Year is 0000-00");
+  QTest::mouseClick(test::FindControl<QLabel>(main, "lblSchool"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmMainTest, TheAlarmGoesOffAtTheTickThatReachesItsTime) {
+  frmMain* main = Show();
+  dialogs.expectInput("15:06");
+  QTest::mouseClick(test::FindControl<QLabel>(main, "lblAlarm"), Qt::LeftButton);
+  EXPECT_EQ(Text("lblAlarm"), "Alarm Time Set for 3:06:00 PM");
+  EXPECT_TRUE(test::FindControl<QLabel>(main, "lblAlarm")->font().bold());
+  main->tick();
+  EXPECT_TRUE(dialogs.shown.size() == 1u) << "not yet";
+
+  // Exit with the alarm set warns about it; Cancel keeps the program.
+  dialogs.expect("Exit Pavolistra Student Operations", Answer::Cancel);
+  Command("mnuExit")->trigger();
+  EXPECT_EQ(dialogs.shown.back().text(), "Exiting Pavolistra now will turn OFF your Alarm Time.");
+  EXPECT_TRUE(main->isVisible());
+
+  clock.time.minute = 7;
+  dialogs.expect("Pavolistra Alarm Time");
+  main->tick();
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(dialogs.shown.back().text(), "* * *  Greetings!  It is now 3:07p.  * * *");
+  EXPECT_EQ(Text("lblAlarm"), "Pavolistra Alarm Clock Off");
+  EXPECT_FALSE(main->alarmTime());
+  EXPECT_EQ(Text("lblDateTime"), "Monday, June 15, 2009               3:07p");
+
+  // The close box asks too; Cancel keeps the window.
+  dialogs.expect("Exit Pavolistra Student Operations", Answer::Cancel);
+  main->close();
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(dialogs.shown.back().lines[2], "Don't forget about BackingUp!") << "June, from the close box";
+}
+
+TEST_F(frmMainTest, PostingDateFromTheIncomeMenu) {
+  Show();
+  dialogs.expectInput("09/01/2008");
+  Command("mnuIncomeDate")->trigger();
+  EXPECT_EQ(session.postingDate, DayFromCivil({2008, 9, 1}));
+  EXPECT_EQ(Command("mnuIncomeDate")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
 }
 
 TEST_F(frmMainTest, RunGuardedEndsTheProcessWithTheProgramsCode) {
