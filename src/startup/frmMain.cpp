@@ -47,11 +47,23 @@ QLabel* Label(QWidget* parent, const char* name) {
   return label;
 }
 
-// The picture of the window: a dancer's leap over the school's floor.
-QPixmap MainPicture(int width, int height) {
-  QPixmap picture(width, height);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
+// The picture of the window: a dancer's leap over the school's floor, drawn
+// to the size the window gives it.
+class MainPicture : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const int height = std::max(this->height() - 4, 20);
+    const int width = std::min(this->width() - 4, height * 2);
+    QPainter painter(this);
+    painter.translate((this->width() - width) / 2.0, 2);
+    Paint(painter, width, height);
+  }
+
+ private:
+  static void Paint(QPainter& painter, int width, int height) {
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient floor(0, 0, 0, height);
   floor.setColorAt(0, QColor(250, 240, 230));
@@ -61,8 +73,8 @@ QPixmap MainPicture(int width, int height) {
   painter.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 10, 10);
   painter.setPen(QPen(QColor(90, 20, 60), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   const double cx = width / 2.0;
-  const double cy = height / 2.0;
-  const double s = height / 5.0;
+  const double cy = height * 0.62;
+  const double s = height / 3.4;
   painter.setBrush(QColor(90, 20, 60));
   painter.drawEllipse(QPointF(cx + 0.2 * s, cy - 1.35 * s), 0.22 * s, 0.22 * s);
   QPainterPath body;
@@ -81,8 +93,8 @@ QPixmap MainPicture(int width, int height) {
   painter.setBrush(QColor(200, 90, 140));
   painter.setPen(QPen(QColor(90, 20, 60), 1.5));
   painter.drawPath(skirt);
-  return picture;
-}
+  }
+};
 
 }  // namespace
 
@@ -247,9 +259,20 @@ void frmMain::buildMenus() {
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  // Opening the Help menu shows the Main Window's help first.
-  connect(help, &QMenu::aboutToShow, this, [this] {
-    QTimer::singleShot(0, this, [this] { showHelpTopic(30, 49, "About the Pavolistra Main Window"); });
+  // Opening the Help menu shows the Main Window's help first; the menu drops
+  // down again once the help is closed, without showing the help twice.
+  connect(help, &QMenu::aboutToShow, this, [this, help] {
+    if (helpMenuReopening_) {
+      helpMenuReopening_ = false;
+      return;
+    }
+    QTimer::singleShot(0, this, [this, help] {
+      help->hide();
+      showHelpTopic(30, 49, "About the Pavolistra Main Window");
+      helpMenuReopening_ = true;
+      menuBar()->setActiveAction(help->menuAction());
+      if (!help->isVisible()) helpMenuReopening_ = false;
+    });
   });
   QAction* helpMain = help->addAction(QStringLiteral("&Main Window Help"), this,
                                       [this] { showHelpTopic(30, 49, "The Pavolistra Main Window"); });
@@ -281,7 +304,8 @@ QWidget* frmMain::buildLabels() {
   lblHeading_->setFont(headingFont);
   lblHeading_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
 
-  picMain_ = Label(central, "picMain");
+  picMain_ = new MainPicture(central);
+  picMain_->setObjectName(QStringLiteral("picMain"));
 
   lblAccess_ = Label(central, "lblAccess");
   lblAlarm_ = Label(central, "lblAlarm");
@@ -366,8 +390,6 @@ void frmMain::placeAndShow() {
   resize(TwipsToPixels(kWidthTwips, this), TwipsToPixels(kHeightTwips, this));
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  const int side = std::max(40, picMain_->height() > 0 ? picMain_->height() : TwipsToPixels(2000, this));
-  picMain_->setPixmap(MainPicture(side * 2, side));
   show();
   showNormal();
 }
@@ -397,8 +419,7 @@ void frmMain::loadWindow(bool reload) {
   setAccessLabels();
   session_.dialogs.show(NetworkAccessBox(session_.accessMode));
   ClearTemporarilyDeletedClasses(session_);
-  const int side = std::max(40, picMain_->height());
-  picMain_->setPixmap(MainPicture(std::min(side * 2, picMain_->width()), side));
+  picMain_->show();
 }
 
 void frmMain::reloadAfterChange() {

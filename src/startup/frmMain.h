@@ -92,6 +92,7 @@ class frmMain : public QMainWindow {
   InstanceLock instanceLock_;
   bool loaded_ = false;
   bool ending_ = false;
+  bool helpMenuReopening_ = false;
   std::optional<TimeOfDay> alarm_;
 
   QToolBar* toolBar_ = nullptr;
@@ -100,7 +101,7 @@ class frmMain : public QMainWindow {
   QAction* mnuPracticeHelp_ = nullptr;
   QLabel* lblDateTime_ = nullptr;
   QLabel* lblHeading_ = nullptr;
-  QLabel* picMain_ = nullptr;
+  QWidget* picMain_ = nullptr;
   QLabel* lblAccess_ = nullptr;
   QLabel* lblAlarm_ = nullptr;
   QLabel* lblCreditCard_ = nullptr;
