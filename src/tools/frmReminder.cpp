@@ -24,7 +24,7 @@
 namespace pv {
 namespace {
 
-const HelpTopic kReminderHelp{892, 918, "Pavolistra Reminder"};
+const HelpTopic kReminderHelp{892, 918, "Pavolistra Reminder", ""};
 constexpr int kHelpTopTwips = 1710;
 constexpr int kDateBoxLength = 11;
 constexpr int kShortestDate = 10;  // "3/4" and "6/15/2009" are refused
