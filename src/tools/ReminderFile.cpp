@@ -80,10 +80,7 @@ ShownReminder LoadReminders(Session& session) {
   FileRoutine(session, Location("Form Load"), [&] {
     RecordFile file;
     const std::int64_t count = OpenReminderRecord(session, file);
-    if (count == 0) {
-      shown.count = 0;
-      return;
-    }
+    if (count == 0) return;
     const std::int64_t due = FirstDueReminder(ReadAllReminders(file, count), session.clock.today());
     shown = ReadShown(file, due > 0 ? due : 1, count);
     shown.due = due > 0;

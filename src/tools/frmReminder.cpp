@@ -1,6 +1,5 @@
 #include "tools/frmReminder.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -195,8 +194,6 @@ void frmReminder::addReminder() {
   dateRefused_ = false;
   for (QPushButton* button : {cmdDelete_, cmdPrevious_, cmdNext_, cmdChange_, cmdAdd_}) button->setEnabled(false);
   cmdSave_->setEnabled(true);
-  txtDate_->setEnabled(true);
-  txtReminder_->setEnabled(true);
   // Only a guide: Save appends after whatever the file holds by then.
   setNumber(*count + 1);
   txtDate_->clear();
