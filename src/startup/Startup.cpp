@@ -7,6 +7,7 @@
 #include "startup/SettingsFile.h"
 #include "students/StudentRecord.h"
 #include "tools/HelpText.h"
+#include "tools/ReminderFile.h"
 
 namespace pv {
 namespace {
@@ -82,16 +83,9 @@ bool ReminderDueToday(Session& session) {
   FileRoutine(session, "General Main Brindel_bas", [&] {
     RecordFile reminders(session.programFolder() / kReminderFile.name, kReminderFile.recordLength);
     reminders.lock(session.dialogs);
-    const std::string records = reminders.readAll();
-    const CivilDate today = CivilFromDay(session.clock.today());
-    const std::size_t length = kReminderFile.recordLength;
-    for (std::size_t offset = 0; offset + 8 <= records.size(); offset += length) {
-      CivilDate date = CivilFromDay(DecodeDay(std::string_view(records).substr(offset, 8)));
-      if (date.month == today.month && date.day == today.day) {
-        session.dialogs.beep();
-        due = true;
-        break;
-      }
+    if (FirstDueReminder(reminders.readAll(), session.clock.today()) > 0) {
+      session.dialogs.beep();
+      due = true;
     }
   });
   return due;
