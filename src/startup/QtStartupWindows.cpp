@@ -1,6 +1,7 @@
 #include "startup/QtStartupWindows.h"
 
 #include "startup/frmMain.h"
+#include "tools/frmReminder.h"
 
 namespace pv {
 
@@ -18,9 +19,18 @@ frmMain& QtStartupWindows::mainWindowFor(Session& session) {
 }
 
 void QtStartupWindows::showReminderOverMainWindow(Session& session) {
-  // The Reminder window arrives with the reminders; until then a due reminder
-  // shows nothing.
-  (void)session;
+  // Disabling the Main Window loads it first, with its first-load steps. Start-up
+  // asks twice (before the tuition pass and after the Main Window is shown):
+  // one Reminder window serves both.
+  frmMain& main = mainWindowFor(session);
+  main.load();
+  if (!reminder_) reminder_ = ShowReminder(session, &main);
+  if (reminder_) {
+    main.setEnabled(false);
+    reminder_->show();
+    reminder_->raise();
+    reminder_->activateWindow();
+  }
 }
 
 void QtStartupWindows::showMainWindow(Session& session) {

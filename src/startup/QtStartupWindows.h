@@ -1,6 +1,7 @@
 #pragma once
 // The windows start-up hands its work to.
 #include <functional>
+#include <QPointer>
 #include <memory>
 
 #include "startup/Startup.h"
@@ -8,6 +9,7 @@
 namespace pv {
 
 class frmMain;
+class frmReminder;
 
 class QtStartupWindows : public StartupWindows {
  public:
@@ -28,6 +30,7 @@ class QtStartupWindows : public StartupWindows {
  private:
   frmMain& mainWindowFor(Session& session);
   std::unique_ptr<frmMain> main_;
+  QPointer<frmReminder> reminder_;
 };
 
 }  // namespace pv

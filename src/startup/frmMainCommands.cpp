@@ -17,6 +17,7 @@
 #include "startup/QtProgramEnd.h"
 #include "startup/frmMain.h"
 #include "tools/frmCode.h"
+#include "tools/frmReminder.h"
 
 namespace pv {
 
@@ -129,7 +130,7 @@ void frmMain::openCodes() {
 }
 
 void frmMain::openReminder() {
-  // The Reminder window joins here.
+  run([&] { ShowReminder(session_, this); });
 }
 
 void frmMain::setRegistrationNumbers() {

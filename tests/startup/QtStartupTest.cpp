@@ -2,6 +2,7 @@
 // workstation holds the student file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "startup/QtStartupWindows.h"
 #include "startup/Startup.h"
 #include "startup/frmMain.h"
+#include "tools/ReminderFile.h"
+#include "tools/frmReminder.h"
 
 namespace pv {
 namespace {
@@ -69,6 +72,50 @@ TEST(QtStartup, WaitsForAStudentFileHeldByAnotherWorkstationThenStarts) {
   EXPECT_EQ(bytes.substr(600 + 165, 2), "11");
   EXPECT_FALSE(dialogs.progress().visible());
   EXPECT_TRUE(session.familyFile.isOpen());
+}
+
+// Start-up with a reminder for 12 December of another year, or for the 11th.
+TEST(QtStartup, AReminderDueTodayOpensTheReminderWindowOverTheMainWindow) {
+  for (const int day : {12, 11}) {
+    SCOPED_TRACE(day);
+    test::TempFolder folder;
+    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    test::ScriptedDialogs dialogs;
+    test::FixedClock clock{{{2026, 12, 12}, 9, 0, 0}};
+    Session session(dialogs, clock);
+    session.settingsPath = folder / "PVWSTUD.INI";
+    ASSERT_TRUE(InstallIfMissing(session, folder / "pv"));
+    test::WriteBytes(folder / "pv" / kReminderFile.name,
+                     EncodeReminder({DayFromCivil({1999, 12, day}), "Order the recital costumes"}));
+
+    QtStartupWindows windows;
+    int accessDialogs = 0;
+    windows.askAccessLevel = [&](Session& s) {
+      ++accessDialogs;
+      s.accessMode = AccessMode::ReadWrite;
+    };
+    dialogs.expect("Network Access");
+    session.settings = Settings{};
+    Main(session, windows);
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(accessDialogs, 1);
+
+    frmReminder* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* r = qobject_cast<frmReminder*>(w); r && r->isVisible()) shown = r;
+    if (day == 12) {
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->windowTitle(), "Pavolistra Reminds You . . .");
+      EXPECT_FALSE(windows.mainWindow()->isEnabled());
+      shown->reject();  // Esc
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(windows.mainWindow()->isEnabled());
+    } else {
+      EXPECT_EQ(shown, nullptr);
+      EXPECT_TRUE(windows.mainWindow()->isEnabled());
+    }
+    session.familyFile.close();
+  }
 }
 
 }  // namespace
