@@ -23,6 +23,20 @@ std::string ReadAllReminders(const RecordFile& file, std::int64_t count) {
   return records;
 }
 
+// Where the reminder shown as `shown` under `number` stands now: `number`
+// itself when it still holds it, else the first record that does; 0 when gone.
+std::int64_t WhereShownIs(const std::string& records, std::int64_t number, const ReminderRecord& shown) {
+  const std::size_t length = kReminderFile.recordLength;
+  const auto count = static_cast<std::int64_t>(records.size() / length);
+  auto at = [&](std::int64_t n) {
+    return DecodeReminder(std::string_view(records).substr(static_cast<std::size_t>(n - 1) * length, length));
+  };
+  if (number >= 1 && number <= count && at(number) == shown) return number;
+  for (std::int64_t n = 1; n <= count; ++n)
+    if (at(n) == shown) return n;
+  return 0;
+}
+
 ShownReminder ReadShown(const RecordFile& file, std::int64_t number, std::int64_t count) {
   ShownReminder shown;
   shown.number = number;
@@ -111,35 +125,39 @@ std::optional<ShownReminder> StepReminder(Session& session, std::int64_t shown, 
   return result;
 }
 
-std::optional<SavedReminder> SaveReminder(Session& session, std::int64_t number, ReminderRecord record) {
+std::optional<SavedReminder> SaveReminder(Session& session, std::int64_t number, ReminderRecord record,
+                                          const ReminderRecord& shown) {
   record.reminderText = std::string(TrimBlanks(record.reminderText).substr(0, kReminderTextWidth));
   std::optional<SavedReminder> saved;
   FileRoutine(session, Location("cmdSave"), [&] {
     RecordFile file;
     const std::int64_t count = OpenReminderRecord(session, file);
+    const std::int64_t at = number >= 1 ? WhereShownIs(ReadAllReminders(file, count), number, shown) : 0;
     SavedReminder done;
-    if (number >= 1 && number <= count) {
-      file.write(number, EncodeReminder(record));
-      done.number = number;
+    if (at >= 1) {
+      file.write(at, EncodeReminder(record));
+      done.number = at;
     } else {
       done.number = file.append(EncodeReminder(record));
     }
     done.count = file.count();
+    done.record = record;
     saved = done;
   });
   return saved;
 }
 
-bool DeleteReminder(Session& session, std::int64_t number) {
+bool DeleteReminder(Session& session, std::int64_t number, const ReminderRecord& shown) {
   session.dialogs.setBusyPointer(true);
   const bool ran = FileRoutine(session, Location("cmdDelete_Click"), [&] {
     RecordFile file;
     const std::int64_t count = OpenReminderRecord(session, file);
-    // Gone already (another workstation's delete): nothing left to remove.
-    if (number < 1 || number > count) return;
     std::string records = ReadAllReminders(file, count);
+    const std::int64_t at = WhereShownIs(records, number, shown);
+    // Gone already (another workstation's delete): nothing left to remove.
+    if (at < 1) return;
     const std::size_t length = kReminderFile.recordLength;
-    records.erase(static_cast<std::size_t>(number - 1) * length, length);
+    records.erase(static_cast<std::size_t>(at - 1) * length, length);
     file.replace(records);
   });
   session.dialogs.setBusyPointer(false);

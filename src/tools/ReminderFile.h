@@ -61,16 +61,22 @@ std::optional<ShownReminder> StepReminder(Session& session, std::int64_t shown, 
 struct SavedReminder {
   std::int64_t number = 0;  // the record written
   std::int64_t count = 0;   // reminders in the file afterwards
+  ReminderRecord record;    // as written
 };
 
 // Writes `record` (message trimmed and cut to 62). `number` 0 appends it after
 // the last record counted under the lock, so a reminder another workstation
-// added meanwhile is kept. Otherwise it replaces reminder `number`; a file that
-// has meanwhile become shorter gets it appended instead of a gap before it.
-std::optional<SavedReminder> SaveReminder(Session& session, std::int64_t number, ReminderRecord record);
+// added meanwhile is kept. Otherwise it replaces reminder `number`, which was
+// shown as `shown`: when another workstation's delete has moved the reminders
+// since, the reminder is found again by its content, and one that is gone is
+// appended instead of overwriting another.
+std::optional<SavedReminder> SaveReminder(Session& session, std::int64_t number, ReminderRecord record,
+                                          const ReminderRecord& shown = {});
 
-// Removes reminder `number`; the later ones move down by one. The file is
-// replaced whole under its lock, so a crash leaves the old list or the new one.
-bool DeleteReminder(Session& session, std::int64_t number);
+// Removes reminder `number`, shown as `shown` (found again by its content when
+// the reminders have moved; nothing removed when it is gone); the later ones
+// move down by one. The file is replaced whole under its lock, so a crash
+// leaves the old list or the new one.
+bool DeleteReminder(Session& session, std::int64_t number, const ReminderRecord& shown);
 
 }  // namespace pv

@@ -177,6 +177,7 @@ void frmReminder::setNumber(std::int64_t number) {
 void frmReminder::showReminder(const ShownReminder& shown) {
   txtDate_->setText(ToQString(FormatMmmDdYyyy(shown.record.reminderDate)));
   txtReminder_->setText(ToQString(shown.record.reminderText));
+  shown_ = shown.record;
   setNumber(shown.number);
 }
 
@@ -249,8 +250,9 @@ void frmReminder::saveReminder() {
   const DayNumber today = session_.clock.today();
   ReminderRecord record{ParseDate(FromQString(txtDate_->text()), today).value_or(today), message};
   const std::int64_t number = editing_ == Editing::NewReminder ? 0 : number_;
-  const std::optional<SavedReminder> saved = SaveReminder(session_, number, record);
+  const std::optional<SavedReminder> saved = SaveReminder(session_, number, record, shown_);
   if (!saved) return;
+  shown_ = saved->record;
   setNumber(saved->number);
   MsgOperationComplete(session_);
   setBrowsing();
@@ -262,7 +264,7 @@ void frmReminder::deleteReminder() {
   const Answer answer = session_.dialogs.show(
       {"Delete this Reminder", {"Do you want to remove this Reminder?"}, Buttons::YesNo, Icon::Question});
   if (answer != Answer::Yes) return;
-  if (!DeleteReminder(session_, number_)) return;
+  if (!DeleteReminder(session_, number_, shown_)) return;
   MsgOperationComplete(session_);
   reject();
 }

@@ -53,6 +53,7 @@ class frmReminder : public QDialog {
   Session& session_;
   QPointer<QWidget> mainWindow_;
   std::int64_t number_ = 0;
+  ReminderRecord shown_;  // the reminder as read when it was shown
   bool due_ = false;
   Editing editing_ = Editing::None;
   // The date box refused its text as the cursor left it for the Save button:

@@ -117,15 +117,32 @@ TEST_F(ReminderFile, SteppingWrapsRoundAtBothEnds) {
 
 TEST_F(ReminderFile, DeletingTheSecondOfThreeMovesTheThirdDown) {
   Write({lessons, recital, costumes});
-  EXPECT_TRUE(DeleteReminder(session, 2));
+  EXPECT_TRUE(DeleteReminder(session, 2, DecodeReminder(recital)));
   EXPECT_EQ(ReadBytes(File()), lessons + costumes);
   EXPECT_FALSE(std::filesystem::exists(SharedFile::TemporaryPathFor(File())));
   EXPECT_FALSE(dialogs.busyPointer);
   ExpectReleased();
 
   // Gone already: another workstation deleted it first.
-  EXPECT_TRUE(DeleteReminder(session, 3));
+  EXPECT_TRUE(DeleteReminder(session, 3, DecodeReminder(taxes)));
   EXPECT_EQ(ReadBytes(File()), lessons + costumes);
+}
+
+TEST_F(ReminderFile, ReminderMovedByAnotherWorkstationsDeleteIsFoundByItsContent) {
+  // Shown as number 3; another workstation then deleted reminder 1.
+  Write({recital, costumes});
+  EXPECT_TRUE(DeleteReminder(session, 3, DecodeReminder(costumes)));
+  EXPECT_EQ(ReadBytes(File()), recital);
+
+  Write({recital, costumes});
+  std::optional<SavedReminder> saved =
+      SaveReminder(session, 1, {Day(2026, 3, 14), "Costume fittings, room 2"}, DecodeReminder(lessons));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->number, 3) << "the changed reminder is gone: kept as a new one, the others untouched";
+  EXPECT_EQ(ReadBytes(File()), recital + costumes + Reminder(Day(2026, 3, 14), "Costume fittings, room 2"));
+  saved = SaveReminder(session, 3, {Day(2019, 3, 14), "Costume fittings"}, DecodeReminder(costumes));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->number, 2);
 }
 
 TEST_F(ReminderFile, ANewReminderIsAppendedAfterWhatTheFileHoldsAtSaveTime) {
@@ -144,7 +161,8 @@ TEST_F(ReminderFile, ANewReminderIsAppendedAfterWhatTheFileHoldsAtSaveTime) {
 
 TEST_F(ReminderFile, AChangedReminderIsRewrittenInPlaceOrAppendedWhenTheFileShrank) {
   Write({lessons, recital, costumes});
-  std::optional<SavedReminder> saved = SaveReminder(session, 2, {Day(2024, 3, 21), "Recital fees due next week"});
+  std::optional<SavedReminder> saved =
+      SaveReminder(session, 2, {Day(2024, 3, 21), "Recital fees due next week"}, DecodeReminder(recital));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->number, 2);
   EXPECT_EQ(saved->count, 3);
@@ -152,7 +170,7 @@ TEST_F(ReminderFile, AChangedReminderIsRewrittenInPlaceOrAppendedWhenTheFileShra
 
   // Another workstation deleted two reminders meanwhile: no gap of empty records.
   Write({lessons});
-  saved = SaveReminder(session, 3, {Day(2019, 3, 14), "Costume fittings"});
+  saved = SaveReminder(session, 3, {Day(2019, 3, 14), "Costume fittings"}, DecodeReminder(costumes));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->number, 2);
   EXPECT_EQ(ReadBytes(File()), lessons + costumes);
@@ -178,7 +196,7 @@ TEST_F(ReminderFile, AMissingProgramFolderEndsEachOperationQuietly) {
   EXPECT_EQ(CountReminders(session), std::nullopt);
   EXPECT_EQ(StepReminder(session, 1, Step::Next), std::nullopt);
   EXPECT_EQ(SaveReminder(session, 0, {Day(2026, 6, 1), "Theatre"}), std::nullopt);
-  EXPECT_FALSE(DeleteReminder(session, 1));
+  EXPECT_FALSE(DeleteReminder(session, 1, {}));
   EXPECT_FALSE(dialogs.busyPointer);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
