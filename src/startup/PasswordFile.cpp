@@ -91,17 +91,23 @@ PasswordNumbers ReadPasswordFile(Session& session) {
   return numbers;
 }
 
+std::string PasswordBytes(AccessLevel level, std::string_view password) {
+  const int first = FirstPasswordRecord(level);
+  std::string bytes(2 * kPasswordLength, '\0');
+  for (int i = 0; i < kPasswordLength && i < static_cast<int>(password.size()); ++i) {
+    const auto code = static_cast<unsigned char>(password[static_cast<std::size_t>(i)]);
+    PutInt16(bytes, 2 * static_cast<std::size_t>(i), PasswordNumber(code, first + i));
+  }
+  return bytes;
+}
+
 bool WritePassword(Session& session, AccessLevel level, std::string_view password, PasswordNumbers& numbers) {
   if (password.size() < static_cast<std::size_t>(kPasswordLength)) return false;
   const int first = FirstPasswordRecord(level);
+  const std::string bytes = PasswordBytes(level, password);
   PasswordNumbers updated = numbers;
-  std::string bytes(2 * kPasswordLength, '\0');
-  for (int i = 0; i < kPasswordLength; ++i) {
-    const auto code = static_cast<unsigned char>(password[static_cast<std::size_t>(i)]);
-    const std::int16_t number = PasswordNumber(code, first + i);
-    updated[static_cast<std::size_t>(first - 1 + i)] = number;
-    PutInt16(bytes, 2 * static_cast<std::size_t>(i), number);
-  }
+  for (int i = 0; i < kPasswordLength; ++i)
+    updated[static_cast<std::size_t>(first - 1 + i)] = GetInt16(bytes, 2 * static_cast<std::size_t>(i));
   const bool written = FileRoutine(session, "txtEntry_LostFocus frmPassWord", [&] {
     RecordFile file(session.programFolder() / kPasswordFile.name, kPasswordFile.recordLength);
     file.lock(session.dialogs);

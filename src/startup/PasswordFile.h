@@ -6,6 +6,7 @@
 // that depends on the record it lies in; all four records 0 mean no password.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pv {
@@ -41,6 +42,10 @@ bool HasPassword(const PasswordNumbers& numbers, AccessLevel level);
 // True when the first four characters of `entry` are the level's password
 // (a shorter entry never matches, and nothing matches a level without one).
 bool MatchesPassword(const PasswordNumbers& numbers, AccessLevel level, std::string_view entry);
+
+// The bytes of the level's four records holding the first four characters of
+// `password`.
+std::string PasswordBytes(AccessLevel level, std::string_view password);
 
 // The eight numbers, read under the lock. A missing file is created empty; a
 // short one reads as 0 past its end, and so does a file that cannot be read.

@@ -12,16 +12,6 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-std::string StoredBytes(std::string_view password, int first) {
-  std::string bytes;
-  for (int i = 0; i < 4; ++i) {
-    const auto bits = static_cast<std::uint16_t>(PasswordNumber(static_cast<unsigned char>(password[i]), first + i));
-    bytes += static_cast<char>(bits & 0xFF);
-    bytes += static_cast<char>(bits >> 8);
-  }
-  return bytes;
-}
-
 const std::vector<std::string> kSecondAttemptLines{"You pressed an incorrect PassWord key,",
                                                    "or the PassWord you entered was not correct.", "",
                                                    "Please, try again."};
@@ -38,7 +28,7 @@ struct AccessCheckTest : ::testing::Test {
 
   // Level 1 "abcd", Level 2 "wxyz".
   std::string SchoolPasswords() {
-    std::string bytes = StoredBytes("abcd", 1) + StoredBytes("wxyz", 5);
+    std::string bytes = PasswordBytes(AccessLevel::Level1, "abcd") + PasswordBytes(AccessLevel::Level2, "wxyz");
     WriteBytes(jec(), bytes);
     return bytes;
   }
@@ -105,7 +95,7 @@ TEST_F(AccessCheckTest, ANewInstallationSetsItsPasswordsWithoutBeingAsked) {
   session.accessMode = AccessMode::ReadOnly;
   EXPECT_EQ(check.checkEntry("@abcd"), CheckResult::Level2);
   EXPECT_EQ(session.accessMode, AccessMode::ReadWrite);
-  EXPECT_EQ(ReadBytes(jec()), std::string(8, '\0') + StoredBytes("abcd", 5));
+  EXPECT_EQ(ReadBytes(jec()), std::string(8, '\0') + PasswordBytes(AccessLevel::Level2, "abcd"));
   EXPECT_TRUE(dialogs.inputsShown.empty());
   EXPECT_EQ(dialogs.beeps, 1);
 
@@ -114,7 +104,7 @@ TEST_F(AccessCheckTest, ANewInstallationSetsItsPasswordsWithoutBeingAsked) {
   EXPECT_TRUE(MatchesPassword(next.numbers(), AccessLevel::Level2, "abcd"));
   dialogs.expectInput("abcd");
   EXPECT_EQ(next.checkEntry("!mnop"), CheckResult::Level1);
-  EXPECT_EQ(ReadBytes(jec()), StoredBytes("mnop", 1) + StoredBytes("abcd", 5));
+  EXPECT_EQ(ReadBytes(jec()), PasswordBytes(AccessLevel::Level1, "mnop") + PasswordBytes(AccessLevel::Level2, "abcd"));
 }
 
 TEST_F(AccessCheckTest, SettingAPasswordAsksForTheCurrentLevel2Password) {
@@ -127,13 +117,13 @@ TEST_F(AccessCheckTest, SettingAPasswordAsksForTheCurrentLevel2Password) {
   EXPECT_EQ(box.title, "Pavolistra PassWord");
   EXPECT_EQ(box.prompt, "Enter the current Level 2 PassWord to change a PassWord.");
   EXPECT_TRUE(box.masked);
-  EXPECT_EQ(ReadBytes(jec()), StoredBytes("mnop", 1) + bytes.substr(8)) << "records 5 to 8 unchanged";
+  EXPECT_EQ(ReadBytes(jec()), PasswordBytes(AccessLevel::Level1, "mnop") + bytes.substr(8)) << "records 5 to 8 unchanged";
   EXPECT_EQ(session.accessMode, AccessMode::ReadOnly);
 
   AccessCheck again = Check();
   dialogs.expectInput("wxyz");
   EXPECT_EQ(again.checkEntry("@qrst"), CheckResult::Level2);
-  EXPECT_EQ(ReadBytes(jec()), StoredBytes("mnop", 1) + StoredBytes("qrst", 5));
+  EXPECT_EQ(ReadBytes(jec()), PasswordBytes(AccessLevel::Level1, "mnop") + PasswordBytes(AccessLevel::Level2, "qrst"));
 }
 
 TEST_F(AccessCheckTest, AWrongOrCancelledLevel2PasswordChangesNothing) {

@@ -73,6 +73,7 @@ TEST_F(PasswordFileTest, StoresAndChecksByTheSameRule) {
   EXPECT_EQ(ReadBytes(jec()), std::string(8, '\0') + StoredBytes("wxyz", 5))
       << "Level 1's records are filled with zeros up to Level 2's";
   EXPECT_EQ(ReadBytes(jec()).find("wxyz"), std::string::npos);
+  EXPECT_EQ(PasswordBytes(AccessLevel::Level2, "wxyz"), StoredBytes("wxyz", 5));
 
   const PasswordNumbers read = ReadPasswordFile(session);
   EXPECT_EQ(read, numbers);

@@ -25,16 +25,6 @@ namespace {
 
 using test::FindControl;
 
-std::string StoredBytes(std::string_view password, int first) {
-  std::string bytes;
-  for (int i = 0; i < 4; ++i) {
-    const auto bits = static_cast<std::uint16_t>(PasswordNumber(static_cast<unsigned char>(password[i]), first + i));
-    bytes += static_cast<char>(bits & 0xFF);
-    bytes += static_cast<char>(bits >> 8);
-  }
-  return bytes;
-}
-
 struct frmPassWordTest : ::testing::Test {
   test::TempFolder folder;
   test::ScriptedDialogs dialogs;
@@ -44,7 +34,7 @@ struct frmPassWordTest : ::testing::Test {
   void SetUp() override {
     session.settings.programFolder = folder.path().string();
     // Level 1 "abcd", Level 2 "wxyz".
-    test::WriteBytes(folder / "JEC.DAT", StoredBytes("abcd", 1) + StoredBytes("wxyz", 5));
+    test::WriteBytes(folder / "JEC.DAT", PasswordBytes(AccessLevel::Level1, "abcd") + PasswordBytes(AccessLevel::Level2, "wxyz"));
   }
   void TearDown() override { EXPECT_TRUE(dialogs.done()); }
 
@@ -161,7 +151,7 @@ TEST_F(frmPassWordTest, ANewInstallationSetsLevel2) {
   Type(&window, "@abcd");
   Enter(&window);
   EXPECT_EQ(FindControl<QLabel>(&window, "lblLevel")->text(), "You have LEVEL 2 Access.");
-  EXPECT_EQ(test::ReadBytes(folder / "JEC.DAT"), std::string(8, '\0') + StoredBytes("abcd", 5));
+  EXPECT_EQ(test::ReadBytes(folder / "JEC.DAT"), std::string(8, '\0') + PasswordBytes(AccessLevel::Level2, "abcd"));
 }
 
 }  // namespace
