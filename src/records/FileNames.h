@@ -39,7 +39,7 @@ inline constexpr FileName kLastNumbersFile{"LastNums.DAT", 0};
 inline constexpr FileName kPracticeNumbersFile{"0000-00.DAT", 0};
 inline constexpr FileName kCalendarFile{"CALENDAR.DAT", 0};
 inline constexpr FileName kLastFontFile{"LastFont.Dat", 0};
-inline constexpr FileName kPasswordFile{"JEC.DAT", 0};
+inline constexpr FileName kPasswordFile{"JEC.DAT", 2};
 inline constexpr FileName kAddressFile{"Address.dat", 0};
 inline constexpr FileName kHelpFile{"PV80Help.txt", 0};
 
