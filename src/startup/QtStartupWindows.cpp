@@ -1,11 +1,12 @@
 #include "startup/QtStartupWindows.h"
 
 #include "startup/frmMain.h"
+#include "startup/frmPassWord.h"
 #include "tools/frmReminder.h"
 
 namespace pv {
 
-QtStartupWindows::QtStartupWindows() = default;
+QtStartupWindows::QtStartupWindows() : askAccessLevel(AskAccessLevel) {}
 QtStartupWindows::~QtStartupWindows() = default;
 
 // The record displays are not windows yet: their file work alone.
