@@ -15,14 +15,13 @@
 #include <cmath>
 
 #include "records/BusyWindow.h"
+#include "records/QtPlacement.h"
 #include "records/QtText.h"
 
 namespace pv {
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 
-int TwipsToPixels(int twips, int dpi) { return static_cast<int>(std::lround(double(twips) * dpi / kTwipsPerInch)); }
 
 // Lines passed in may themselves hold CR LF; Qt breaks on LF alone.
 QString Lines(const std::vector<std::string>& lines) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 
+#include "records/QtPlacement.h"
 #include "records/QtText.h"
 #include "records/TextRecords.h"
 #include "tools/frmHelp.h"
@@ -118,11 +119,7 @@ frmFonts::frmFonts(Session& session, QWidget* parent) : QDialog(parent), session
 
 // Centred, 1600 twips above the middle of the screen.
 void frmFonts::placeOnScreen() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  const int lift = static_cast<int>(std::lround(1600.0 * logicalDpiY() / 1440));
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2 - lift);
+  PlaceOnScreen(this, 1600);
 }
 
 void frmFonts::cmdOk_Click() {

@@ -4,21 +4,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "records/FileErrors.h"
+#include "records/QtPlacement.h"
 #include "records/QtText.h"
 #include "startup/CommandLine.h"
 #include "startup/MainCommands.h"
@@ -32,12 +30,6 @@ namespace {
 // The window's size in twips.
 constexpr int kWidthTwips = 9650;
 constexpr int kHeightTwips = 7350;
-
-int TwipsToPixels(int twips, const QWidget* widget) {
-  const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-  return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
 
 QLabel* Label(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -387,9 +379,8 @@ void frmMain::setAlarmLabel(bool afterAlarm) {
 }
 
 void frmMain::placeAndShow() {
-  resize(TwipsToPixels(kWidthTwips, this), TwipsToPixels(kHeightTwips, this));
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  resize(TwipsToPixels(kWidthTwips, logicalDpiX()), TwipsToPixels(kHeightTwips, logicalDpiY()));
+  PlaceOnScreen(this, 0);
   show();
   showNormal();
 }
@@ -414,6 +405,8 @@ void frmMain::load() {
 
 void frmMain::loadWindow(bool reload) {
   setCaptions();
+  // No access level is shown until the password has decided it.
+  if (!reload) lblAccess_->clear();
   placeAndShow();
   if (!reload && askAccessLevel_) askAccessLevel_(session_);
   setAccessLabels();

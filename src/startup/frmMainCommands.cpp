@@ -1,14 +1,13 @@
 // The Main Window's commands: what its menus, tool bar and labels do.
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QScreen>
 
 #include "records/HelpViewer.h"
 #include "records/Printer.h"
 #include "records/QtPrinter.h"
+#include "records/QtPlacement.h"
 #include "records/QtText.h"
 #include "startup/ActiveYear.h"
 #include "startup/MainCommands.h"
@@ -75,9 +74,7 @@ void frmMain::printerSetup() {
 }
 
 void frmMain::refresh() {
-  resize(size());
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  PlaceOnScreen(this, 0);
   run([&] {
     if (session_.printer) session_.printer->endDoc();
     RefreshAllAges(session_);

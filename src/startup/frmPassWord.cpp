@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "records/FileErrors.h"
+#include "records/QtPlacement.h"
 #include "records/QtText.h"
 #include "records/QtTextBox.h"
 #include "records/Session.h"
@@ -19,7 +20,6 @@
 namespace pv {
 namespace {
 
-int TwipsToPixels(int twips, int dpi) { return static_cast<int>(std::lround(double(twips) * dpi / 1440)); }
 
 constexpr int kCloseAfterMilliseconds = 1100;
 
@@ -75,12 +75,10 @@ frmPassWord::frmPassWord(Session& session, QWidget* parent)
   const QString longest = ToQString(LevelLabelText(AccessLevel::Level1)) + QStringLiteral("  ");
   lblLevel_->setMinimumWidth(QFontMetrics(lblLevel_->font()).horizontalAdvance(longest));
 
-  cmdEsc_ = new QPushButton(QStringLiteral("Esc"), this);
-  cmdEsc_->setObjectName(QStringLiteral("cmdEsc"));
-  cmdEsc_->setToolTip(QStringLiteral(" Click Here If You Do Not Wish To Run Pavolistra "));
+  cmdEsc_ = CommandButton(this, "cmdEsc", QStringLiteral("Esc"),
+                          QStringLiteral(" Click Here If You Do Not Wish To Run Pavolistra "));
   // A click on it must not take the cursor from the entry, which would check it.
   cmdEsc_->setFocusPolicy(Qt::NoFocus);
-  cmdEsc_->setAutoDefault(false);
   connect(cmdEsc_, &QPushButton::clicked, this, &frmPassWord::reject);
 
   auto* layout = new QVBoxLayout(this);
@@ -98,11 +96,7 @@ void frmPassWord::showEvent(QShowEvent* event) {
     ensurePolished();
     layout()->activate();
     adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QPoint centre = screen->geometry().center() -
-                            QPoint(TwipsToPixels(40, logicalDpiX()), TwipsToPixels(420, logicalDpiY()));
-      move(centre - rect().center());
-    }
+    PlaceOnScreen(this, 420, 40);
   }
   QDialog::showEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "records/QtPlacement.h"
 #include "tools/frmHelp.h"
 
 namespace pv {
@@ -14,8 +15,7 @@ void QtHelpViewer::show(const HelpTopic& topic, std::optional<int> topTwips) {
   std::optional<int> top;
   if (topTwips) {
     const QScreen* screen = parent ? parent->screen() : QApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    top = static_cast<int>(std::lround(*topTwips * dpi / 1440.0));
+    top = TwipsToPixels(*topTwips, screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96);
   }
   ShowHelp(session_, topic, parent, top);
 }

@@ -1,15 +1,13 @@
 #include "tools/frmCode.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <cmath>
 
+#include "records/QtPlacement.h"
 #include "records/QtText.h"
 #include "tools/CodesPrintout.h"
 
@@ -18,15 +16,6 @@ namespace {
 
 constexpr int kShownEntries = kLastDefinableCode + 1;  // entries 0 to 53
 constexpr int kRowsPerColumn = (kShownEntries + 1) / 2;
-
-int TwipsToPixels(int twips, int dpi) { return static_cast<int>(std::lround(double(twips) * dpi / 1440)); }
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -66,9 +55,9 @@ frmCode::frmCode(Session& session, QWidget* opener)
   label1->setToolTip(QStringLiteral(" See Appendix G "));
   label1->setWordWrap(true);
 
-  auto* cmdDefine = Button(this, "cmdDefine", QStringLiteral("&Define"));
-  auto* cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print Codes"));
-  auto* cmdEscape = Button(this, "cmdEscape", QStringLiteral("Esc"));
+  auto* cmdDefine = CommandButton(this, "cmdDefine", QStringLiteral("&Define"));
+  auto* cmdPrint = CommandButton(this, "cmdPrint", QStringLiteral("&Print Codes"));
+  auto* cmdEscape = CommandButton(this, "cmdEscape", QStringLiteral("Esc"));
   cmdEscape->setToolTip(QStringLiteral("Close Window"));
   label1->setBuddy(cmdDefine);
   connect(cmdDefine, &QPushButton::clicked, this, [this] { defineCode(); });
@@ -92,11 +81,7 @@ frmCode::frmCode(Session& session, QWidget* opener)
   showTable();
 
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect area = screen->availableGeometry();
-    QPoint centre = area.center() - QPoint(0, TwipsToPixels(890, logicalDpiY()));
-    move(centre - rect().center());
-  }
+  PlaceOnScreen(this, 890);
   if (opener_) opener_->setEnabled(false);
 }
 

@@ -3,20 +3,18 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "records/DateInput.h"
 #include "records/HelpViewer.h"
 #include "records/MessageBoxes.h"
 #include "records/QtText.h"
+#include "records/QtPlacement.h"
 #include "records/QtTextBox.h"
 #include "startup/QtProgramEnd.h"
 
@@ -27,16 +25,6 @@ const HelpTopic kReminderHelp{892, 918, "Pavolistra Reminder", ""};
 constexpr int kHelpTopTwips = 1710;
 constexpr int kDateBoxLength = 11;
 constexpr int kShortestDate = 10;  // "3/4" and "6/15/2009" are refused
-
-int TwipsToPixels(int twips, int dpi) { return static_cast<int>(std::lround(double(twips) * dpi / 1440)); }
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& toolTip) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(toolTip);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -99,18 +87,18 @@ frmReminder::frmReminder(Session& session, QWidget* mainWindow)
     label->hide();
   }
 
-  cmdAdd_ = Button(this, "cmdAdd", QStringLiteral("&Add"), QStringLiteral(" Create A New Reminder "));
-  cmdDelete_ = Button(this, "cmdDelete", QStringLiteral("&Delete"),
+  cmdAdd_ = CommandButton(this, "cmdAdd", QStringLiteral("&Add"), QStringLiteral(" Create A New Reminder "));
+  cmdDelete_ = CommandButton(this, "cmdDelete", QStringLiteral("&Delete"),
                       QStringLiteral(" Delete The Currently Displayed Reminder "));
-  cmdChange_ = Button(this, "cmdChange", QStringLiteral("&Change"),
+  cmdChange_ = CommandButton(this, "cmdChange", QStringLiteral("&Change"),
                       QStringLiteral(" Change The Currently Displayed Reminder "));
-  cmdPrevious_ = Button(this, "cmdPrevious", QStringLiteral("<"), QStringLiteral(" Previous Reminder "));
-  cmdNext_ = Button(this, "cmdNext", QStringLiteral(">"), QStringLiteral(" Next Reminder "));
-  cmdSave_ = Button(this, "cmdSave", QStringLiteral("&Save"), QStringLiteral(" Save This Data "));
-  cmdHelp_ = Button(this, "cmdHelp", QString(), QStringLiteral("Help"));
+  cmdPrevious_ = CommandButton(this, "cmdPrevious", QStringLiteral("<"), QStringLiteral(" Previous Reminder "));
+  cmdNext_ = CommandButton(this, "cmdNext", QStringLiteral(">"), QStringLiteral(" Next Reminder "));
+  cmdSave_ = CommandButton(this, "cmdSave", QStringLiteral("&Save"), QStringLiteral(" Save This Data "));
+  cmdHelp_ = CommandButton(this, "cmdHelp", QString(), QStringLiteral("Help"));
   cmdHelp_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
   cmdHelp_->setAccessibleName(QStringLiteral("Help"));
-  cmdExit_ = Button(this, "cmdExit", QStringLiteral("Esc"), QStringLiteral("Close Window"));
+  cmdExit_ = CommandButton(this, "cmdExit", QStringLiteral("Esc"), QStringLiteral("Close Window"));
 
   auto guarded = [this](void (frmReminder::*command)()) {
     return [this, command] { RunGuarded(session_, [&] { (this->*command)(); }); };
@@ -162,10 +150,7 @@ frmReminder::frmReminder(Session& session, QWidget* mainWindow)
   }
 
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QPoint centre = screen->availableGeometry().center() - QPoint(0, TwipsToPixels(650, logicalDpiY()));
-    move(centre - rect().center());
-  }
+  PlaceOnScreen(this, 650);
   if (mainWindow_) mainWindow_->setEnabled(false);
 }
 

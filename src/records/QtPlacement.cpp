@@ -1,0 +1,29 @@
+#include "records/QtPlacement.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace pv {
+
+int TwipsToPixels(int twips, int dpi) { return static_cast<int>(std::lround(double(twips) * dpi / 1440)); }
+
+void PlaceOnScreen(QWidget* window, int upTwips, int leftTwips) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QPoint centre = screen->geometry().center() - QPoint(TwipsToPixels(leftTwips, window->logicalDpiX()),
+                                                             TwipsToPixels(upTwips, window->logicalDpiY()));
+  window->move(centre - window->rect().center());
+}
+
+QPushButton* CommandButton(QWidget* parent, const char* name, const QString& caption, const QString& toolTip) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  if (!toolTip.isEmpty()) button->setToolTip(toolTip);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace pv
