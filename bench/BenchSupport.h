@@ -1,9 +1,14 @@
 #pragma once
-// What the benchmarks share: a person who answers every box with Ok, and the
+// What the benchmarks share: a person who answers every box with Ok (and a
+// busy window nobody sees), and the
 // median time of a few runs.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,13 +18,28 @@
 
 namespace bench {
 
+class NoProgress : public pv::Progress {
+ public:
+  void show(double) override {}
+  void setValue(double value) override { value_ = value; }
+  double value() const override { return value_; }
+  void close() override {}
+  bool visible() const override { return false; }
+
+ private:
+  double value_ = 0;
+};
+
 class NoPerson : public pv::Dialogs {
  public:
   pv::Answer show(const pv::MessageBox&) override { return pv::Answer::Ok; }
   std::optional<std::string> input(const pv::InputBox&) override { return std::nullopt; }
   void beep() override {}
-  pv::Progress& progress() override { std::abort(); }
+  pv::Progress& progress() override { return progress_; }
   void setBusyPointer(bool) override {}
+
+ private:
+  NoProgress progress_;
 };
 
 inline double MedianSeconds(int runs, const std::function<void()>& work) {
@@ -31,6 +51,27 @@ inline double MedianSeconds(int runs, const std::function<void()>& work) {
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
+}
+
+// The physical reference of a sweep: the file read whole and written back
+// whole with plain system calls.
+inline void PlainReadAndWrite(const std::filesystem::path& path) {
+  const std::size_t chunk = 1 << 20;
+  int fd = ::open(path.c_str(), O_RDWR);
+  std::string all(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
+  ::lseek(fd, 0, SEEK_SET);
+  for (std::size_t done = 0; done < all.size();) {
+    ssize_t got = ::read(fd, all.data() + done, std::min(chunk, all.size() - done));
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  ::lseek(fd, 0, SEEK_SET);
+  for (std::size_t done = 0; done < all.size();) {
+    ssize_t put = ::write(fd, all.data() + done, std::min(chunk, all.size() - done));
+    if (put <= 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+  ::close(fd);
 }
 
 }  // namespace bench

@@ -2,9 +2,6 @@
 // writing every record back, releasing and closing; beside a plain sequential
 // read and write of the same file in the same run.
 //   student_file_bench [FOLDER] [RECORDS] [RUNS]
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -18,25 +15,7 @@ namespace {
 
 using bench::MedianSeconds;
 using bench::NoPerson;
-
-void PlainReadAndWrite(const std::filesystem::path& path) {
-  const std::size_t chunk = 1 << 20;
-  int fd = ::open(path.c_str(), O_RDWR);
-  std::string all(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
-  ::lseek(fd, 0, SEEK_SET);
-  for (std::size_t done = 0; done < all.size();) {
-    ssize_t got = ::read(fd, all.data() + done, std::min(chunk, all.size() - done));
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  ::lseek(fd, 0, SEEK_SET);
-  for (std::size_t done = 0; done < all.size();) {
-    ssize_t put = ::write(fd, all.data() + done, std::min(chunk, all.size() - done));
-    if (put <= 0) break;
-    done += static_cast<std::size_t>(put);
-  }
-  ::close(fd);
-}
+using bench::PlainReadAndWrite;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "startup/MainCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -193,16 +194,19 @@ void ClearTemporarilyDeletedClasses(Session& session) {
     if (!OpenStudent(session)) return;
     session.studentFile.lock(session.dialogs);
     const std::size_t length = kStudentsFile.recordLength;
-    const std::string records = session.studentFile.readAll();
-    for (std::size_t offset = 0; offset + length <= records.size(); offset += length) {
-      StudentRecord student = DecodeStudentRecord(std::string_view(records).substr(offset, length));
-      if (!IsTemporarilyDeleted(student)) continue;
-      bool any = false;
-      for (std::int16_t slot : student.classSlots) any = any || slot != 0;
-      if (!any) continue;
-      ClearClasses(student);
-      session.studentFile.writeAt(static_cast<std::int64_t>(offset), EncodeStudentRecord(student));
+    const std::size_t slotBytes = 2 * kClassSlots;
+    std::string records = session.studentFile.readAll();
+    records.resize(records.size() / length * length);  // whole records only
+    bool cleared = false;
+    for (std::size_t offset = 0; offset < records.size(); offset += length) {
+      if (records[offset + kCodesOffset] != 't') continue;
+      char* slots = records.data() + offset + kClassSlotsOffset;
+      if (std::all_of(slots, slots + slotBytes, [](char byte) { return byte == 0; })) continue;
+      std::fill(slots, slots + slotBytes, '\0');
+      cleared = true;
     }
+    // One write for the whole file, as the sweep read it.
+    if (cleared) session.studentFile.writeAt(0, records);
   });
   session.studentFile.close();
 }

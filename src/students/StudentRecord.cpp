@@ -25,7 +25,7 @@ constexpr TextField kTextFields[] = {
     {&StudentRecord::Phone2, 133, 12},
     {&StudentRecord::Phone3, 145, 12},
     {&StudentRecord::Grade, 167, 2},
-    {&StudentRecord::Codes, 179, 4},
+    {&StudentRecord::Codes, kCodesOffset, 4},
     {&StudentRecord::YearEnrolled, 183, 4},
     {&StudentRecord::Miscellaneous, 187, 64},
     {&StudentRecord::Bust, 319, 4},
@@ -45,7 +45,6 @@ constexpr std::size_t kTuitionOffset = 169;
 constexpr std::size_t kFamilyNumberOffset = 177;
 constexpr std::size_t kPrevStatementDateOffset = 251;
 constexpr std::size_t kPrevStatementBalanceOffset = 259;
-constexpr std::size_t kClassSlotsOffset = 267;
 constexpr std::size_t kCategoryBalanceOffset = 355;
 constexpr std::size_t kCategoryStatusOffset = 523;
 constexpr std::size_t kWeeklyMinutesOffset = 548;

@@ -63,7 +63,9 @@ TEST_F(MainCommands, PostingDatePromptAnswers) {
     EXPECT_TRUE(dialogs.done());
     EXPECT_EQ(session.postingDate, c.date);
     ASSERT_EQ(dialogs.inputsShown.back().title, "Enter Ledger Posting Date");
-    if (c.problem) EXPECT_EQ(LastLine(), c.problem);
+    if (c.problem) {
+      EXPECT_EQ(LastLine(), c.problem);
+    }
     ASSERT_EQ(help.shown.size(), c.help ? 1u : 0u);
     if (c.help) {
       EXPECT_EQ(help.shown[0].first, 1013);
