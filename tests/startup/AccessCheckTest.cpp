@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramFolderTest.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "records/Session.h"
@@ -16,13 +17,7 @@ const std::vector<std::string> kSecondAttemptLines{"You pressed an incorrect Pas
                                                    "or the PassWord you entered was not correct.", "",
                                                    "Please, try again."};
 
-struct AccessCheckTest : ::testing::Test {
-  test::TempFolder folder;
-  test::ScriptedDialogs dialogs;
-  test::FixedClock clock;
-  Session session{dialogs, clock};
-
-  void SetUp() override { session.settings.programFolder = folder.path().string(); }
+struct AccessCheckTest : test::ProgramFolderTest {
   void TearDown() override { EXPECT_TRUE(dialogs.done()); }
   std::filesystem::path jec() const { return folder / "JEC.DAT"; }
 

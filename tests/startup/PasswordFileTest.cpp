@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Processes.h"
+#include "ProgramFolderTest.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "records/Session.h"
@@ -27,13 +28,7 @@ std::string StoredBytes(std::string_view password, int first) {
   return bytes;
 }
 
-struct PasswordFileTest : ::testing::Test {
-  test::TempFolder folder;
-  test::ScriptedDialogs dialogs;
-  test::FixedClock clock;
-  Session session{dialogs, clock};
-
-  void SetUp() override { session.settings.programFolder = folder.path().string(); }
+struct PasswordFileTest : test::ProgramFolderTest {
   void TearDown() override { EXPECT_TRUE(dialogs.done()); }
   std::filesystem::path jec() const { return folder / "JEC.DAT"; }
 };
