@@ -304,7 +304,6 @@ QWidget* frmMain::buildLabels() {
   lblCreditCard_ = Label(central, "lblCreditCard");
   for (QLabel* label : {lblAccess_, lblAlarm_, lblCreditCard_}) {
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAutoFillBackground(true);
   }
 
   lblSchool_ = Label(central, "lblSchool");
@@ -367,14 +366,18 @@ void frmMain::setAccessLabels() {
 
 void frmMain::setAlarmLabel(bool afterAlarm) {
   QFont font = lblAlarm_->font();
+  QColor colour(0, 128, 0);  // dark green: no alarm
   if (afterAlarm) {
     lblAlarm_->setText(QStringLiteral("Pavolistra Alarm Clock Off"));
-    lblAlarm_->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
+    colour = QColor(192, 192, 192);
   } else {
     lblAlarm_->setText(ToQString(AlarmLabelText(alarm_)));
     font.setBold(alarm_.has_value());
-    lblAlarm_->setStyleSheet(alarm_ ? QStringLiteral("color: rgb(255, 0, 0);") : QStringLiteral("color: rgb(0, 128, 0);"));
+    if (alarm_) colour = QColor(255, 0, 0);
   }
+  QPalette palette = lblAlarm_->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  lblAlarm_->setPalette(palette);
   lblAlarm_->setFont(font);
 }
 
