@@ -1,7 +1,6 @@
 #include "startup/MainCommands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "records/DataFiles.h"
@@ -9,6 +8,8 @@
 #include "records/FileRoutine.h"
 #include "records/HelpViewer.h"
 #include "records/MessageBoxes.h"
+#include "records/SortValues.h"
+#include "records/TextRecords.h"
 #include "startup/MainWindowText.h"
 #include "startup/Startup.h"
 #include "students/LastNumbers.h"
@@ -19,31 +20,18 @@ namespace {
 
 const char* const kWaitNote = "(You may have to wait 10 seconds while your computer resets the system time.)";
 
-// A whole number typed into a box, blanks around it allowed; nullopt for
-// anything else (an answer such as "abc" must not count as 0).
-std::optional<long> WholeNumberTyped(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  std::size_t last = text.find_last_not_of(' ');
-  if (first == std::string::npos) return std::nullopt;
-  std::string digits = text.substr(first, last - first + 1);
-  std::size_t i = digits[0] == '-' || digits[0] == '+' ? 1 : 0;
-  if (i == digits.size() || digits.size() - i > 9) return std::nullopt;
-  for (std::size_t k = i; k < digits.size(); ++k)
-    if (!std::isdigit(static_cast<unsigned char>(digits[k]))) return std::nullopt;
-  return std::stol(digits);
-}
-
 // One of the two questions of Set Registration Numbers; nullopt (after a beep)
 // for an answer that is empty, not a number, or outside 0 to 32000.
 std::optional<int> AskRegistrationNumber(Session& session, const std::string& title, const std::string& prompt,
                                          int current) {
   std::optional<std::string> answer = session.dialogs.input({prompt, title, std::to_string(current)});
-  std::optional<long> number = answer ? WholeNumberTyped(*answer) : std::nullopt;
-  if (!number || *number < 0 || *number > 32000) {
+  // An answer that is not a number must not count as 0.
+  const double number = answer && IsNumeric(*answer) ? LeadingNumber(*answer) : -1;
+  if (number < 0 || number > 32000) {
     session.dialogs.beep();
     return std::nullopt;
   }
-  return static_cast<int>(*number);
+  return static_cast<int>(WholeNumber(number));
 }
 
 void TellClockRefused(Session& session) {
@@ -176,14 +164,7 @@ void RefreshAllAges(Session& session) {
   FileRoutine(session, "mnuRefresh_Click frmMain", [&] {
     if (!OpenStudent(session) || session.studentCount <= 0) return;
     bar.show(static_cast<double>(session.studentCount));
-    session.studentFile.lock(session.dialogs);
-    const std::size_t length = kStudentsFile.recordLength;
-    const std::int64_t count = session.studentFile.count();
-    std::string records = session.studentFile.readAll();
-    records.resize(static_cast<std::size_t>(count) * length, '\0');
-    StoreAges(records, session.clock.today());
-    session.studentFile.writeAt(0, records);
-    bar.setValue(static_cast<double>(count));
+    bar.setValue(static_cast<double>(RewriteAges(session)));
   });
   session.studentFile.close();
   bar.close();

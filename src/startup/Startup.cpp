@@ -27,14 +27,23 @@ int ComputeAge(DayNumber birth, DayNumber today) {
   return age;
 }
 
-void StoreAges(std::string& records, DayNumber today) {
+std::int64_t RewriteAges(Session& session) {
+  session.studentFile.lock(session.dialogs);
   const std::size_t length = kStudentRecordLength;
-  for (std::size_t offset = 0; offset + length <= records.size(); offset += length) {
+  const std::int64_t count = session.studentFile.count();
+  // One read and one write for the whole file; a last record cut short is
+  // completed, as writing it back alone would.
+  std::string records = session.studentFile.readAll();
+  records.resize(static_cast<std::size_t>(count) * length, '\0');
+  const DayNumber today = session.clock.today();
+  for (std::size_t offset = 0; offset < records.size(); offset += length) {
     char* record = records.data() + offset;
     std::string age = AgeText(ComputeAge(DecodeDay(std::string_view(record + kBirthDateOffset, 8)), today));
     age.resize(kAgeWidth, ' ');
     std::copy(age.begin(), age.end(), record + kAgeOffset);
   }
+  session.studentFile.writeAt(0, records);
+  return count;
 }
 
 void LoadStudentDisplayFiles(Session& session) {
@@ -61,18 +70,10 @@ void LoadFamilyDisplayFiles(Session& session) {
 void RefreshAges(Session& session) {
   FileRoutine(session, "General Main Brindel_bas", [&] {
     if (!OpenStudent(session) || session.studentCount <= 1) return;
-    session.studentFile.lock(session.dialogs);
-    const std::size_t length = kStudentsFile.recordLength;
-    const std::int64_t count = session.studentFile.count();
-    // One read and one write for the whole file; a last record cut short is
-    // completed, as writing it back alone would.
-    std::string records = session.studentFile.readAll();
-    records.resize(static_cast<std::size_t>(count) * length, '\0');
+    const std::int64_t count = RewriteAges(session);
     Progress& bar = session.dialogs.progress();
     // The start-up bar creeps on by 0.15 a record, to 990 at most.
     bar.setValue(std::min(bar.value() + 0.15 * static_cast<double>(count), std::max(bar.value(), 990.0)));
-    StoreAges(records, session.clock.today());
-    session.studentFile.writeAt(0, records);
     bar.setValue(1000);
   });
   session.studentFile.close();  // on every way out, with its lock

@@ -28,9 +28,10 @@ void Main(Session& session, StartupWindows& windows);
 
 // Whole years from `birth` to `today`.
 int ComputeAge(DayNumber birth, DayNumber today);
-// Stores the age of every whole student record in `records` (the student file
-// as read) from its birth date.
-void StoreAges(std::string& records, DayNumber today);
+// With the student file open (OpenStudent): locks it, stores every student's
+// age from the birth date, and writes the file back in one write. Returns the
+// number of records.
+std::int64_t RewriteAges(Session& session);
 
 // The file work of the hidden record displays until those windows exist: the
 // class file opened (a missing data folder is reported here), the student
