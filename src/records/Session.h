@@ -55,6 +55,7 @@ class Session {
 
   std::int64_t studentCount = 0;
   std::int64_t familyCount = 0;
+  std::int64_t classCount = 0;  // refreshed each time CLASS.DAT is opened
   std::int64_t transactionCount = 0;
   std::int64_t knownStudentCount = 0;
   std::int64_t knownFamilyCount = 0;

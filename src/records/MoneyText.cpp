@@ -1,0 +1,79 @@
+#include "records/MoneyText.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace pv {
+
+Money ParseMoney(std::string_view text) {
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
+  skipBlanks();
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 10 - 10;
+  std::int64_t units = 0;  // ten-thousandths
+  int decimals = -1;       // -1: before the point
+  bool roundUp = false;
+  bool saturated = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\t') continue;
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else if (c >= '0' && c <= '9') {
+      const int digit = c - '0';
+      if (decimals < 0) {
+        if (units > kLimit / 10000) saturated = true;
+        else units = units * 10 + digit;
+      } else if (decimals < 4) {
+        units = units * 10 + digit;
+        ++decimals;
+      } else if (decimals == 4) {
+        roundUp = digit >= 5;
+        ++decimals;
+      }
+    } else {
+      break;
+    }
+  }
+  if (saturated) return {negative ? -kLimit : kLimit};
+  for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) units *= 10;
+  if (roundUp) ++units;
+  return {negative ? -units : units};
+}
+
+namespace {
+
+// Whole cents, the half cent rounding away from zero.
+std::int64_t RoundedCents(Money value) {
+  const std::int64_t units = value.tenThousandths;
+  return units >= 0 ? (units + 50) / 100 : -((-units + 50) / 100);
+}
+
+std::string CentsText(std::int64_t cents, bool groupThousands) {
+  const std::uint64_t magnitude = cents < 0 ? -static_cast<std::uint64_t>(cents) : cents;
+  std::string whole = std::to_string(magnitude / 100);
+  if (groupThousands) {
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
+  }
+  const unsigned fraction = static_cast<unsigned>(magnitude % 100);
+  return whole + "." + static_cast<char>('0' + fraction / 10) + static_cast<char>('0' + fraction % 10);
+}
+
+}  // namespace
+
+std::string FormatMoneyFixed(Money value) {
+  const std::int64_t cents = RoundedCents(value);
+  return (cents < 0 ? "-" : "") + CentsText(cents, false);
+}
+
+std::string FormatCurrency(Money value) {
+  const std::int64_t cents = RoundedCents(value);
+  const std::string amount = "$" + CentsText(cents, true);
+  return cents < 0 ? "(" + amount + ")" : amount;
+}
+
+}  // namespace pv

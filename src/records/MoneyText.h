@@ -1,0 +1,24 @@
+#pragma once
+// Amounts as the office types and reads them. Parsing is exact: a typed
+// "45.10" is 451000 ten-thousandths, never a binary fraction.
+#include <string>
+#include <string_view>
+
+#include "records/Money.h"
+
+namespace pv {
+
+// The leading decimal value of a text, read as `LeadingNumber` reads numbers
+// (blanks skipped, a sign, digits and one point; anything else ends it), kept
+// to four decimals, the fifth rounding half away from zero. 0 when the text
+// does not start with a number; a value too large to hold saturates.
+Money ParseMoney(std::string_view text);
+
+// "0.00": at least one integer digit, exactly two decimals, no separators,
+// "-" before a negative value; the third decimal rounds half away from zero.
+std::string FormatMoneyFixed(Money value);
+
+// As a currency amount: "$1,234.50"; a negative one in parentheses, "($12.00)".
+std::string FormatCurrency(Money value);
+
+}  // namespace pv
