@@ -4,6 +4,7 @@
 
 #include "records/Clock.h"
 #include "records/FileErrors.h"
+#include "records/QtClipboard.h"
 #include "records/QtDialogs.h"
 #include "records/QtPrinter.h"
 #include "records/Session.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   session.fontDialog = &fontDialog;
   pv::QtHelpViewer help(session);
   session.help = &help;
+  pv::QtClipboard clipboard;
+  session.clipboard = &clipboard;
   pv::QtStartupWindows windows;
   try {
     session.settingsPath = pv::SettingsPathFromCommandLine(argc, argv);

@@ -18,6 +18,7 @@ namespace pv {
 class Printer;
 class FontDialog;
 class HelpViewer;
+class Clipboard;
 
 enum class AccessMode { ReadWrite, ReadOnly };
 
@@ -35,6 +36,8 @@ class Session {
   FontDialog* fontDialog = nullptr;
   // The help window, for routines that offer help while they ask.
   HelpViewer* help = nullptr;
+  // The system clipboard, for the Copy commands.
+  Clipboard* clipboard = nullptr;
 
   // Where GetIni reads and WriteIni writes the settings file.
   std::filesystem::path settingsPath;
