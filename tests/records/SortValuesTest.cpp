@@ -34,6 +34,36 @@ TEST(SortValues, NumbersByValueTextsByCharacterCodeEqualValuesInTheirOrder) {
   }
 }
 
+// The exchange sort itself: what SortValues must give for any list.
+std::vector<std::string> ExchangeSorted(std::vector<std::string> values) {
+  auto smaller = [](const std::string& a, const std::string& b) {
+    if (IsNumeric(a) && IsNumeric(b)) return std::strtod(a.c_str(), nullptr) < std::strtod(b.c_str(), nullptr);
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+      if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+  };
+  for (std::size_t i = 0; i + 1 < values.size(); ++i)
+    for (std::size_t j = values.size() - 1; j > i; --j)
+      if (smaller(values[j], values[j - 1])) std::swap(values[j], values[j - 1]);
+  return values;
+}
+
+TEST(SortValues, GivesWhatTheExchangeSortGives) {
+  std::srand(7);
+  const char* pieces[] = {"1*09", "1*16", "6*12", " 12", "5", "5.0", "-3", "Tap", "tap", "\xe9", "", " "};
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> values;
+    const bool numbersOnly = round % 3 == 0;
+    for (int n = std::rand() % 12; n > 0; --n) {
+      values.push_back(numbersOnly ? std::to_string(std::rand() % 7) + (std::rand() % 2 ? ".0" : "")
+                                   : std::string(pieces[std::rand() % 12]) + pieces[std::rand() % 12]);
+    }
+    std::vector<std::string> sorted = values;
+    SortValues(sorted);
+    EXPECT_EQ(sorted, ExchangeSorted(values));
+  }
+}
+
 TEST(SortValues, WhatCountsAsANumber) {
   for (const char* text : {"5", " -5 ", "+.5", "2.", "1e3", "1E-3"}) EXPECT_TRUE(IsNumeric(text)) << text;
   for (const char* text : {"", " ", ".", "5*190", "1e", "e3", "1 2", "0x10", "inf"})
