@@ -14,17 +14,6 @@
 namespace pv {
 namespace {
 
-std::vector<ClassRecord> ReadClasses(const RecordFile& classes, std::int64_t count) {
-  const std::string bytes = classes.readAll();
-  std::vector<ClassRecord> records;
-  records.reserve(static_cast<std::size_t>(count));
-  for (std::int64_t n = 0; n < count; ++n) {
-    const std::size_t at = static_cast<std::size_t>(n) * kClassRecordLength;
-    records.push_back(DecodeClassRecord(at < bytes.size() ? std::string_view(bytes).substr(at) : std::string_view()));
-  }
-  return records;
-}
-
 void Show(ClassWindowState& state, int classNumber, const ClassRecord& record) {
   if (classNumber != state.current) state.newClass = false;
   state.current = classNumber;
@@ -270,16 +259,21 @@ bool EmptyClass(Session& session, ClassWindowState& state) {
     RecordFile& students = session.studentFile;
     students.lock(dialogs);
     busy.show(static_cast<double>(std::max<std::int64_t>(session.studentCount, 1)));
-    const std::string all = students.readAll();
+    std::string all = students.readAll();
     const std::size_t length = students.recordLength();
+    bool changed = false;
     for (std::int64_t r = 1; r <= session.studentCount; ++r) {
       const std::size_t at = static_cast<std::size_t>(r - 1) * length;
-      if (at >= all.size()) break;
+      if (at + length > all.size()) break;
       std::string student = all.substr(at, length);
-      student.resize(length, '\0');
-      if (TakeOutOfClass(student, number)) students.write(r, student);
+      if (TakeOutOfClass(student, number)) {
+        all.replace(at, length, student);
+        changed = true;
+      }
       busy.setValue(static_cast<double>(r));
     }
+    // One write for the whole file, as it was read under the lock.
+    if (changed) students.writeAt(0, all);
     // The student file first, then the class file: the order every routine keeps.
     RecordFile classes;
     OpenClassFile(session, classes);

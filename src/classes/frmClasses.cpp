@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -49,20 +48,6 @@ QString UnderlineAccessKey(const QString& text) {
   if (amp >= 0 && amp + 5 < shown.size())
     shown.replace(amp, 6, QStringLiteral("<u>") + shown.at(amp + 5) + QStringLiteral("</u>"));
   return shown;
-}
-
-// Only the user moves the cursor on: a move the window makes itself, or a
-// message box taking the cursor away, checks nothing.
-bool LeftByTheUser(const QEvent* event) {
-  switch (static_cast<const QFocusEvent*>(event)->reason()) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // The window's Ctrl+Z and Ctrl+X step through the classes, even from a text

@@ -22,8 +22,6 @@ class frmClasses : public QDialog {
   // window closes.
   frmClasses(Session& session, QWidget* opener);
 
-  const ClassWindowState& state() const { return state_; }
-
   // The commands of the buttons and menu entries.
   void newClass();
   void saveClass();
