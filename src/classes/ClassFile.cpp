@@ -22,14 +22,20 @@ std::vector<ClassRecord> ReadAllClasses(Session& session, std::string_view locat
   FileRoutine(session, location, [&] {
     RecordFile classes;
     OpenClassFile(session, classes);
-    const std::string bytes = classes.readAll();
+    records = ReadClasses(classes, session.classCount);
     classes.close();
-    records.reserve(session.classCount);
-    for (std::int64_t n = 0; n < session.classCount; ++n) {
-      const std::size_t at = static_cast<std::size_t>(n) * kClassRecordLength;
-      records.push_back(DecodeClassRecord(at < bytes.size() ? std::string_view(bytes).substr(at) : std::string_view()));
-    }
   });
+  return records;
+}
+
+std::vector<ClassRecord> ReadClasses(const RecordFile& classes, std::int64_t count) {
+  const std::string bytes = classes.readAll();
+  std::vector<ClassRecord> records;
+  records.reserve(static_cast<std::size_t>(count));
+  for (std::int64_t n = 0; n < count; ++n) {
+    const std::size_t at = static_cast<std::size_t>(n) * kClassRecordLength;
+    records.push_back(DecodeClassRecord(at < bytes.size() ? std::string_view(bytes).substr(at) : std::string_view()));
+  }
   return records;
 }
 

@@ -21,6 +21,9 @@ void OpenClassFile(Session& session, RecordFile& classes);
 // routine named by `location`; empty when it failed quietly.
 std::vector<ClassRecord> ReadAllClasses(Session& session, std::string_view location);
 
+// Classes 1 to `count` of an open file, in one read (`result[i]` is class i + 1).
+std::vector<ClassRecord> ReadClasses(const RecordFile& classes, std::int64_t count);
+
 // Class n of an open file; past the end an empty record.
 ClassRecord ReadClass(const RecordFile& classes, int classNumber);
 void WriteClass(RecordFile& classes, int classNumber, const ClassRecord& record);

@@ -1,6 +1,7 @@
 #include "records/QtTextBox.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -55,6 +56,18 @@ class TextBoxRules : public QObject {
 void MakeTextBox(QWidget* box) {
   box->setStyleSheet(QString::fromLatin1(box->hasFocus() ? kFocused : kUnfocused));
   box->installEventFilter(new TextBoxRules(box));
+}
+
+bool LeftByTheUser(const QEvent* focusOut) {
+  switch (static_cast<const QFocusEvent*>(focusOut)->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace pv

@@ -2,6 +2,7 @@
 // The text boxes of every working window: white on red while the box has the
 // cursor, dark blue on white otherwise, and Enter moves the cursor on to the
 // next field as Tab does.
+class QEvent;
 class QWidget;
 
 namespace pv {
@@ -9,5 +10,10 @@ namespace pv {
 // Gives `box` (a QLineEdit, QTextEdit, QPlainTextEdit or QComboBox editor) the
 // focus colours and the Enter-as-Tab rule. The box keeps them for its life.
 void MakeTextBox(QWidget* box);
+
+// A focus-out event the user caused (a click, Tab, Enter or an access key), as
+// opposed to a move the window made itself or a message box taking the cursor
+// away: only the user's leaving a box checks what it holds.
+bool LeftByTheUser(const QEvent* focusOut);
 
 }  // namespace pv

@@ -116,7 +116,7 @@ void frmMain::buildToolBar() {
     void (frmMain::*command)();  // null: its window is not part of the program yet
   };
   const Button buttons[] = {
-      {"Classes", "&Classes", " Create/Change/List/Populate Classes ", nullptr},
+      {"Classes", "&Classes", " Create/Change/List/Populate Classes ", &frmMain::openClasses},
       {"SRD", "SRD-F5", " F5 For The Student Record Display ", nullptr},
       {"FRD", "FRD-F6", " F6 For The Family Record Display ", nullptr},
       {"AR", "&AR", " Accounts Receivable / Statements ", nullptr},
@@ -223,7 +223,8 @@ void frmMain::buildMenus() {
   mnuGoTo_->addSeparator();
   QAction* heading = mnuGoTo_->addAction(QStringLiteral("Tool Bar Items:"));
   heading->setObjectName(QStringLiteral("mnuToolBarItems"));
-  addFutureCommand(mnuGoTo_, "mnuClasses", QStringLiteral("   &Classes"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  addCommand(mnuGoTo_, "mnuClasses", QStringLiteral("   &Classes"), QKeySequence(Qt::CTRL | Qt::Key_C),
+             &frmMain::openClasses);
   addFutureCommand(mnuGoTo_, "mnuAR", QStringLiteral("   &AR (Accounts Receivable)"), QKeySequence(Qt::CTRL | Qt::Key_A));
   addFutureCommand(mnuGoTo_, "mnuApportion", QStringLiteral("   App&ortion"), QKeySequence(Qt::CTRL | Qt::Key_O));
   addFutureCommand(mnuGoTo_, "mnuLedgers", QStringLiteral("   &Ledgers"), QKeySequence(Qt::CTRL | Qt::Key_L));

@@ -50,6 +50,7 @@ class frmMain : public QMainWindow {
   void showAbout();
   void showPracticeYearHelp();
   void alarmClock();
+  void openClasses();
   void openCodes();
   void openReminder();
   void setRegistrationNumbers();

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include "classes/frmClasses.h"
 #include "records/HelpViewer.h"
 #include "records/Printer.h"
 #include "records/QtPrinter.h"
@@ -117,6 +118,13 @@ void frmMain::tick() {
   alarm_.reset();
   setAlarmLabel(true);
   session_.dialogs.show(AlarmGreetingBox(now.hour * 3600 + now.minute * 60 + now.second));
+}
+
+void frmMain::openClasses() {
+  run([&] {
+    session_.returnTo = 'M';
+    ShowClasses(session_, this);
+  });
 }
 
 void frmMain::openCodes() {

@@ -175,6 +175,29 @@ TEST_F(frmMainTest, CodesOpensTheCodeWindowOverTheDisabledMainWindow) {
   EXPECT_TRUE(main->isEnabled());
 }
 
+TEST_F(frmMainTest, ClassesOpensFromTheMenuAndTheToolBarOverTheDisabledMainWindow) {
+  test::TempFolder data;
+  session.dataFolder = data.path();
+  frmMain* main = Show();
+  for (const char* command : {"mnuClasses", "tbrClasses"}) {
+    QAction* classes = Command(command);
+    ASSERT_TRUE(classes->isEnabled()) << command;
+    session.returnTo = 'S';
+    classes->trigger();
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(session.returnTo, 'M');
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmClasses" && w->isVisible()) window = w;
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isVisible());
+  }
+  EXPECT_EQ(Command("mnuClasses")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+}
+
 TEST_F(frmMainTest, ChangeActiveYearToThePracticeYearFromLocationThree) {
   test::TempFolder folder;
   session.settingsPath = folder / "PVWSTUD.INI";
