@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "classes/ClassFile.h"
+#include "classes/ClassRecord.h"
 #include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
 
@@ -12,13 +13,11 @@ namespace pv {
 namespace {
 
 constexpr int kMostOccurrences = 5;
-constexpr std::string_view kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-// Sunday 1 ... Saturday 7; 0 for any other text.
+// Sunday 1 ... Saturday 7 for the exact names "Sun" ... "Sat"; 0 for any other text.
 int WeekdayNumber(std::string_view dayName) {
-  for (int i = 0; i < 7; ++i)
-    if (kDayNames[i] == dayName) return i + 1;
-  return 0;
+  const int digit = dayName.size() == 3 ? DayDigit(dayName) : 0;  // Mon 1 ... Sun 7
+  return digit == 0 ? 0 : digit % 7 + 1;
 }
 
 // Sunday 1 ... Saturday 7. Day 0, 30 December 1899, was a Saturday.
