@@ -99,7 +99,7 @@ TEST_F(frmGlobalDatesTest, EnterMovesOnAndEscClearsTheList) {
   EXPECT_TRUE(!window || !window->isVisible());
   EXPECT_TRUE(opener.isEnabled());
   EXPECT_EQ(session.classDateList, ClassDateList{});
-  EXPECT_TRUE(dialogs.shown.size() == 1);
+  EXPECT_EQ(dialogs.shown.size(), 1u);  // the help box alone
 }
 
 TEST_F(frmGlobalDatesTest, OkRefusesBadEntriesAndWritesNothing) {
