@@ -2,8 +2,10 @@
 // What the whole program shares while it runs: the settings and the active year,
 // the counts and open files of the file discipline, and the values the windows
 // hand each other. One Session is made in main() and passed by reference.
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "records/Clock.h"
 #include "records/Dates.h"
@@ -76,6 +78,9 @@ class Session {
 
   Answer lastAnswer = Answer::None;
   char returnTo = 'M';  // the window to return to: 'M', 'S' or 'F'
+  // The class dates GetDates last listed ("mm/dd" or empty), shared by the
+  // global date entry and the roster print.
+  std::array<std::string, 9> classDateList;
 };
 
 std::filesystem::path ComputeDataFolder(const Settings& settings);
