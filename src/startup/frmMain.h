@@ -51,6 +51,7 @@ class frmMain : public QMainWindow {
   void showPracticeYearHelp();
   void alarmClock();
   void openCodes();
+  void studentRecordDisplay();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();

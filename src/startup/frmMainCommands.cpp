@@ -126,6 +126,12 @@ void frmMain::openCodes() {
   });
 }
 
+// Opened enabled and without setting ReturnTo: the record display leads back here.
+void frmMain::studentRecordDisplay() {
+  setEnabled(false);
+  windows_.showStudentDisplay(session_);
+}
+
 void frmMain::openReminder() {
   run([&] { ShowReminder(session_, this); });
 }
