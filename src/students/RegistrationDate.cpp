@@ -1,0 +1,7 @@
+#include "students/RegistrationDate.h"
+
+namespace pv {
+
+void ShowRegistrationDate(Session&, const StudentRecord&) {}
+
+}  // namespace pv

@@ -1,0 +1,7 @@
+#include "students/StudentEmail.h"
+
+namespace pv {
+
+bool StudentHasEmail(Session&, std::int16_t) { return false; }
+
+}  // namespace pv

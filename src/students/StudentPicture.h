@@ -1,0 +1,17 @@
+#pragma once
+// Where a student's picture is kept, and the boxes when it cannot be shown.
+#include <cstdint>
+#include <filesystem>
+
+#include "records/Session.h"
+
+namespace pv {
+
+std::filesystem::path StudentPicturePath(const Session& session, std::int16_t studentNumber);
+
+// No picture file for this student.
+void MsgPictureNotFound(Session& session);
+// The picture folder or file could not be read.
+void MsgPicturesInaccessible(Session& session);
+
+}  // namespace pv
