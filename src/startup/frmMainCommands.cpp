@@ -14,6 +14,7 @@
 #include "startup/MainWindowText.h"
 #include "startup/PrintFonts.h"
 #include "startup/QtProgramEnd.h"
+#include "startup/Startup.h"
 #include "startup/frmMain.h"
 #include "tools/frmCode.h"
 #include "tools/frmReminder.h"

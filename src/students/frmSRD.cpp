@@ -19,7 +19,10 @@
 #include "records/QtTextBox.h"
 #include "records/StudentLookup.h"
 #include "startup/QtProgramEnd.h"
+#include "students/StudentFieldRules.h"
+#include "students/StudentHelpTopics.h"
 #include "students/StudentInfoBoxes.h"
+#include "students/frmSRDCommon.h"
 
 namespace pv {
 namespace {
@@ -259,7 +262,7 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
       case QEvent::FocusIn:
         setFieldColours(txtSRD_[n], true);
-        command([&] { fieldEntered(n); });
+        RunGuarded(session_, [&] { fieldEntered(n); });
         break;
       case QEvent::FocusOut:
         setFieldColours(txtSRD_[n], false);
@@ -267,7 +270,7 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
           RunGuarded(session_, [&] { fieldLeft(n); });
         break;
       case QEvent::KeyPress:
-        if (n == 12 && codesKey(static_cast<QKeyEvent*>(event))) return true;
+        if (n == kCodesEntry && codesKey(static_cast<QKeyEvent*>(event))) return true;
         break;
       case QEvent::ShortcutOverride:
         // The window's own shortcuts (Ctrl+X, Ctrl+Z, Ctrl+C ...) win over the box's.
@@ -277,11 +280,11 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
       case QEvent::ContextMenu:
-        if (n == 8) {
+        if (n == kTuitionEntry) {
           RunGuarded(session_, [&] { showHelp(kStudentTuitionReminderHelp); });
           return true;
         }
-        if (n == 12) {
+        if (n == kCodesEntry) {
           toggleCodeList();
           return true;
         }

@@ -15,6 +15,7 @@
 #include "startup/Startup.h"
 #include "students/FindStudent.h"
 #include "students/StudentClipboard.h"
+#include "students/StudentFieldRules.h"
 #include "students/StudentInfoBoxes.h"
 #include "students/StudentName.h"
 #include "students/StudentPicture.h"

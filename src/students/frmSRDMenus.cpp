@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "records/QtPlacement.h"
 #include "students/StudentHelpTopics.h"
 #include "students/frmSRD.h"
 #include "students/frmSRDCommon.h"
