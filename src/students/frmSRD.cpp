@@ -157,7 +157,7 @@ QWidget* frmSRD::buildFields() {
   auto* lblAgeCaption = Label(panel, QStringLiteral("lblAgeCaption"), QStringLiteral("Age"));
   lblAge_ = Label(panel, QStringLiteral("lblAge"));
   lblAge_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  lblAge_->setMinimumWidth(lblAge_->fontMetrics().horizontalAdvance(QStringLiteral("000")));
+  lblAge_->setFixedWidth(lblAge_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
   grid->addWidget(lblAgeCaption, 4, 4);
   grid->addWidget(lblAge_, 4, 5);
   grid->addWidget(lblSRD_[11], 5, 4);
@@ -170,9 +170,11 @@ QWidget* frmSRD::buildFields() {
   lblFamilyNumber_->installEventFilter(this);
   lblClickForFRD_ = Label(panel, QStringLiteral("lblClickForFRD"), QStringLiteral("Click for the FRD"));
   lblClickForFRD_->hide();
+  lblFamilyNumber_->setFixedWidth(lblFamilyNumber_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 8);
   auto* family = new QHBoxLayout;
   family->addWidget(lblFamilyNumber_);
   family->addWidget(lblClickForFRD_);
+  family->addStretch();
   grid->addWidget(lblFamilyCaption, 7, 4);
   grid->addLayout(family, 7, 5);
   for (int n : {8, 9, 10, 11, 12})
@@ -201,7 +203,9 @@ QWidget* frmSRD::buildFields() {
   fixed.setStyleHint(QFont::Monospace);
   fixed.setPointSize(9);
   lstSchedule_->setFont(fixed);
-  lstSchedule_->setMinimumHeight(lstSchedule_->fontMetrics().height() * 4);
+  lstSchedule_->setFixedHeight(lstSchedule_->fontMetrics().height() * 6 + 8);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(5, 1);
   grid->addWidget(lstSchedule_, 10, 0, 1, 8);
   lblSummary_ = Label(panel, QStringLiteral("lblSummary"));
   lblIncomeDate_ = Label(panel, QStringLiteral("lblIncomeDate"));
@@ -343,7 +347,7 @@ void frmSRD::mousePressEvent(QMouseEvent* event) {
 void frmSRD::closeEvent(QCloseEvent* event) {
   // The close box leaves for the Main Window; the window stays loaded.
   event->ignore();
-  toMainWindow();
+  command([&] { toMainWindow(); });
 }
 
 }  // namespace pv
