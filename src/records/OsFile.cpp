@@ -41,23 +41,25 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 OsFile::~OsFile() { close(); }
 
-OsFile::OsFile(OsFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+OsFile::OsFile(OsFile&& other) noexcept : fd_(other.fd_), readOnly_(other.readOnly_) { other.fd_ = -1; }
 
 OsFile& OsFile::operator=(OsFile&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = other.fd_;
+    readOnly_ = other.readOnly_;
     other.fd_ = -1;
   }
   return *this;
 }
 
 OsFile OsFile::open(const std::filesystem::path& path, OpenMode mode) {
-  int flags = O_RDWR | O_CLOEXEC;
+  const bool readOnly = mode == OpenMode::ReadOnlyExisting;
+  int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (mode == OpenMode::ReadWriteCreate) flags |= O_CREAT;
   for (;;) {
     int fd = ::open(path.c_str(), flags, 0666);
-    if (fd >= 0) return OsFile(fd);
+    if (fd >= 0) return OsFile(fd, readOnly);
     if (errno == EINTR) continue;
     int err = errno;
     std::error_code ec;
@@ -124,7 +126,8 @@ void OsFile::sync() {
 
 bool OsFile::tryLock() {
   RequireOpen(fd_);
-  struct flock lock = WholeFile(F_WRLCK);
+  // A write lock needs a descriptor open for writing.
+  struct flock lock = WholeFile(readOnly_ ? F_RDLCK : F_WRLCK);
   for (;;) {
     if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) return true;
     if (errno == EINTR) continue;

@@ -13,6 +13,10 @@ namespace pv {
 enum class OpenMode {
   ReadWriteCreate,  // record files, files opened for appending: created empty when missing
   ReadWriteExisting,  // text files read as they stand: must exist
+  // Another year's or Location's file, looked into without changing anything:
+  // must exist, is never created, and its lock is shared with other readers
+  // (a writer's lock still excludes it, and it excludes a writer).
+  ReadOnlyExisting,
 };
 
 class OsFile {
@@ -37,8 +41,8 @@ class OsFile {
   void truncate(std::int64_t length);
   void sync();
 
-  // Exclusive lock over the whole file, without waiting: false when another
-  // holder refuses it.
+  // Exclusive lock over the whole file (shared with other readers for a file
+  // opened read-only), without waiting: false when another holder refuses it.
   bool tryLock();
   void unlock();
 
@@ -48,8 +52,9 @@ class OsFile {
   void copyModeTo(const OsFile& other) const;
 
  private:
-  explicit OsFile(int fd) : fd_(fd) {}
+  OsFile(int fd, bool readOnly) : fd_(fd), readOnly_(readOnly) {}
   int fd_ = -1;
+  bool readOnly_ = false;
 };
 
 // Renames over an existing file in one step, then makes the folder entry durable.

@@ -87,9 +87,9 @@ std::int64_t RecordCount(std::int64_t length, std::size_t recordLength) {
   return whole;
 }
 
-void RecordFile::open(const std::filesystem::path& path, std::size_t recordLength) {
+void RecordFile::open(const std::filesystem::path& path, std::size_t recordLength, OpenMode mode) {
   recordLength_ = recordLength;
-  SharedFile::open(path, OpenMode::ReadWriteCreate);
+  SharedFile::open(path, mode);
 }
 
 std::int64_t RecordFile::count() const { return RecordCount(size(), recordLength_); }

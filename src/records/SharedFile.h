@@ -61,7 +61,10 @@ class RecordFile : public SharedFile {
   RecordFile() = default;
   RecordFile(const std::filesystem::path& path, std::size_t recordLength) { open(path, recordLength); }
 
-  void open(const std::filesystem::path& path, std::size_t recordLength);
+  // Opened for reading and writing, created empty when missing, unless `mode`
+  // says otherwise.
+  void open(const std::filesystem::path& path, std::size_t recordLength,
+            OpenMode mode = OpenMode::ReadWriteCreate);
   std::size_t recordLength() const { return recordLength_; }
 
   // Length / record length to the nearest whole number, halves to even; taken

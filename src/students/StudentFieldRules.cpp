@@ -1,12 +1,52 @@
 #include "students/StudentFieldRules.h"
 
+#include "records/DateInput.h"
+#include "records/MoneyText.h"
+#include "startup/Startup.h"
+
 namespace pv {
 
-FieldExit TuitionFieldExit(std::string_view) { return {"0.00", false}; }
-BirthDateExit BirthDateFieldExit(std::string_view, DayNumber, const Settings&) { return {}; }
-MessageBox EnteringABirthDateBox() { return {}; }
-bool CodesKeyAccepted(char) { return true; }
-std::string TextOnEntry(int, std::string_view text, std::string_view) { return std::string(text); }
-std::string TextOnExit(int, std::string_view text) { return std::string(text); }
+FieldExit TuitionFieldExit(std::string_view typed) {
+  if (typed.empty()) return {"0.00"};
+  std::string amount;
+  for (char c : typed) {
+    // Codes 44 to 57: , - . / and the digits.
+    if (c < ',' || c > '9') return {"0.00", true};
+    // A slash makes a date of the text, never an amount.
+    if (c == '/') return {"0.00", true};
+    if (c != ',') amount += c;
+  }
+  return {FormatMoneyFixed(ParseMoney(amount))};
+}
+
+BirthDateExit BirthDateFieldExit(std::string_view typed, DayNumber today) {
+  if (typed.empty()) return {FormatMmmDdYyyy(today), false, false, 0};
+  const std::optional<DayNumber> date = typed.size() < 10 ? std::nullopt : ParseDate(typed, today);
+  if (!date) return {FormatMmmDdYyyy(today), true, true, 0};
+  return {FormatMmmDdYyyy(*date), false, false, ComputeAge(*date, today)};
+}
+
+MessageBox EnteringABirthDateBox() {
+  return {"Entering A Birth Date",
+          {"You must enter a birthdate.  If you do not, it will default to today's date.  When entering a "
+           "birthdate, use the format for your country setting defined in the International Section of the "
+           "Control Panel.  You must enter two digits for both the Month and Day; and four digits for any year "
+           "through 2099."}};
+}
+
+bool CodesKeyAccepted(char key) { return key == '\b' || key == '\r' || (key >= '&' && key <= 'Z'); }
+
+std::string TextOnEntry(int entry, std::string_view text, std::string_view today) {
+  if (entry == kBirthDateEntry && text == today) return {};
+  if (entry == kTuitionEntry && text == "0.00") return {};
+  if (text.substr(0, 2) == "--") return {};
+  if (entry == kPostalCodeEntry && text == "0") return {};
+  return std::string(text);
+}
+
+std::string TextOnExit(int entry, std::string_view text) {
+  if (!text.empty() || entry == kTuitionEntry || entry == kBirthDateEntry) return std::string(text);
+  return entry == kCodesEntry ? "%" : "--";
+}
 
 }  // namespace pv
