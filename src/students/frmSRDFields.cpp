@@ -47,7 +47,7 @@ void frmSRD::fieldLeft(int entry) {
     if (left.beep) session_.dialogs.beep();
     setEntryText(entry, left.text);
   } else if (entry == kBirthDateEntry) {
-    const BirthDateExit left = BirthDateFieldExit(text, session_.clock.today(), session_.settings);
+    const BirthDateExit left = BirthDateFieldExit(text, session_.clock.today());
     if (left.beep) session_.dialogs.beep();
     setEntryText(entry, left.text);
     if (left.age) {
