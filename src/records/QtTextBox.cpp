@@ -1,6 +1,7 @@
 #include "records/QtTextBox.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -51,6 +52,18 @@ class TextBoxRules : public QObject {
 };
 
 }  // namespace
+
+bool LeftByTheUser(const QEvent* focusEvent) {
+  switch (static_cast<const QFocusEvent*>(focusEvent)->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      return true;
+    default:
+      return false;
+  }
+}
 
 void MakeTextBox(QWidget* box) {
   box->setStyleSheet(QString::fromLatin1(box->hasFocus() ? kFocused : kUnfocused));

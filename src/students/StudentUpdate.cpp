@@ -4,6 +4,7 @@
 #include "records/DateInput.h"
 #include "records/FileErrors.h"
 #include "records/FileRoutine.h"
+#include "records/StudentFileHold.h"
 #include "records/MoneyText.h"
 #include "records/RecordFields.h"
 
@@ -46,26 +47,6 @@ auto TextField(Record& s, StudentField field) -> decltype(&s.Address) {
 }
 
 bool IsMeasurement(StudentField field) { return field >= StudentField::Bust && field <= StudentField::MeasureMisc; }
-
-// Holds the student file open and locked for one save or read, unless this
-// workstation held it already; a lock taken here is let go on every way out.
-class StudentFileHold {
- public:
-  explicit StudentFileHold(Session& session) : session_(session), took_(!session.StudentFileLocked()) {
-    if (!took_) return;
-    if (!OpenStudent(session)) throw OtherFileError("the student file did not open");
-    session.studentFile.lock(session.dialogs);
-  }
-  ~StudentFileHold() {
-    if (took_) session_.studentFile.close();
-  }
-  StudentFileHold(const StudentFileHold&) = delete;
-  StudentFileHold& operator=(const StudentFileHold&) = delete;
-
- private:
-  Session& session_;
-  bool took_;
-};
 
 // The record holding `studentNumber`, searched in the file as it is now (the
 // number table may lag behind another workstation's delete); 0 when none.

@@ -270,7 +270,7 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
         break;
       case QEvent::FocusOut:
         setFieldColours(txtSRD_[n], false);
-        if (IsLeftByTheUser(static_cast<QFocusEvent*>(event)) && lastFieldEntered_ == n)
+        if (LeftByTheUser(event) && lastFieldEntered_ == n)
           RunGuarded(session_, [&] { fieldLeft(n); });
         break;
       case QEvent::KeyPress:

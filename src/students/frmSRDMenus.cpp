@@ -34,18 +34,6 @@ bool IsLaterCommand(std::string_view name) {
   return std::find(std::begin(kLaterCommands), std::end(kLaterCommands), name) != std::end(kLaterCommands);
 }
 
-bool IsLeftByTheUser(const QFocusEvent* event) {
-  switch (event->reason()) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsWindowShortcut(const QWidget* window, const QKeyEvent* key) {
   const QKeySequence typed(key->keyCombination());
   const QList<QAction*> actions = window->findChildren<QAction*>();

@@ -32,20 +32,6 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
   return label;
 }
 
-// Only the user moves the cursor on: a move the window makes itself, or a
-// message box taking the cursor away, checks nothing.
-bool LeftByTheUser(const QEvent* event) {
-  switch (static_cast<const QFocusEvent*>(event)->reason()) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 frmReminder::frmReminder(Session& session, QWidget* mainWindow)
