@@ -102,7 +102,6 @@ class frmSRD : public QMainWindow {
   void showFamily();
   void showNoStudent();
   void reshowCurrent();
-  void refreshTexts();
   void rebuildClassLines();
   // Runs a command as the window runs them all: the network counts first
   // (which may rebuild the name list), and no exception past the event loop.
