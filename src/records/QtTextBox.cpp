@@ -53,13 +53,8 @@ class TextBoxRules : public QObject {
 
 }  // namespace
 
-void MakeTextBox(QWidget* box) {
-  box->setStyleSheet(QString::fromLatin1(box->hasFocus() ? kFocused : kUnfocused));
-  box->installEventFilter(new TextBoxRules(box));
-}
-
-bool LeftByTheUser(const QEvent* focusOut) {
-  switch (static_cast<const QFocusEvent*>(focusOut)->reason()) {
+bool LeftByTheUser(const QEvent* focusEvent) {
+  switch (static_cast<const QFocusEvent*>(focusEvent)->reason()) {
     case Qt::MouseFocusReason:
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
@@ -68,6 +63,11 @@ bool LeftByTheUser(const QEvent* focusOut) {
     default:
       return false;
   }
+}
+
+void MakeTextBox(QWidget* box) {
+  box->setStyleSheet(QString::fromLatin1(box->hasFocus() ? kFocused : kUnfocused));
+  box->installEventFilter(new TextBoxRules(box));
 }
 
 }  // namespace pv

@@ -8,6 +8,7 @@
 
 #include "records/DataFiles.h"
 #include "records/FileRoutine.h"
+#include "records/StudentFileHold.h"
 #include "records/RecordFields.h"
 #include "records/TextCase.h"
 #include "records/TextRecords.h"
@@ -27,26 +28,6 @@ struct StudentFileImage {
   }
   std::string_view name(std::int64_t r) const { return record(r).substr(kStudentNameOffset, kStudentNameWidth); }
   std::int16_t number(std::int64_t r) const { return GetInt16(record(r), 0); }
-};
-
-// Holds the student file open and locked for one routine, unless this
-// workstation held it already; a lock taken here is let go on every way out.
-class StudentFileHold {
- public:
-  explicit StudentFileHold(Session& session) : session_(session), took_(!session.StudentFileLocked()) {
-    if (!took_) return;
-    if (!OpenStudent(session)) throw OtherFileError("the student file did not open");
-    session.studentFile.lock(session.dialogs);
-  }
-  ~StudentFileHold() {
-    if (took_) session_.studentFile.close();
-  }
-  StudentFileHold(const StudentFileHold&) = delete;
-  StudentFileHold& operator=(const StudentFileHold&) = delete;
-
- private:
-  Session& session_;
-  bool took_;
 };
 
 // Reads the file whole through the routine at `location`; false on a quiet failure.

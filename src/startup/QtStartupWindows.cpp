@@ -2,6 +2,7 @@
 
 #include "startup/frmMain.h"
 #include "startup/frmPassWord.h"
+#include "students/frmSRD.h"
 #include "tools/frmReminder.h"
 
 namespace pv {
@@ -9,8 +10,24 @@ namespace pv {
 QtStartupWindows::QtStartupWindows() : askAccessLevel(AskAccessLevel) {}
 QtStartupWindows::~QtStartupWindows() = default;
 
-// The record displays are not windows yet: their file work alone.
-void QtStartupWindows::loadStudentDisplay(Session& session) { LoadStudentDisplayFiles(session); }
+// Loaded hidden at start, and loaded afresh after a change of year or Location.
+void QtStartupWindows::loadStudentDisplay(Session& session) {
+  srd_ = std::make_unique<frmSRD>(session, [this] { backToMainWindow(); });
+  srd_->load();
+}
+
+void QtStartupWindows::showStudentDisplay(Session&) {
+  if (srd_) srd_->showFromMainWindow();
+}
+
+// The record displays hide themselves; the Main Window comes back enabled.
+void QtStartupWindows::backToMainWindow() {
+  if (!main_) return;
+  main_->setEnabled(true);
+  main_->show();
+  main_->raise();
+  main_->activateWindow();
+}
 
 void QtStartupWindows::loadFamilyDisplay(Session& session) { LoadFamilyDisplayFiles(session); }
 

@@ -10,6 +10,7 @@ namespace pv {
 
 class frmMain;
 class frmReminder;
+class frmSRD;
 
 class QtStartupWindows : public StartupWindows {
  public:
@@ -17,19 +18,24 @@ class QtStartupWindows : public StartupWindows {
   ~QtStartupWindows() override;
 
   void loadStudentDisplay(Session& session) override;
+  void showStudentDisplay(Session& session) override;
   void loadFamilyDisplay(Session& session) override;
   void showReminderOverMainWindow(Session& session) override;
   void showMainWindow(Session& session) override;
 
   // The Main Window once shown; null before.
   frmMain* mainWindow() const { return main_.get(); }
+  // The Student Record Display once loaded; null before.
+  frmSRD* studentDisplay() const { return srd_.get(); }
 
   // The access dialog the Main Window's first load shows (tests set their own).
   std::function<void(Session&)> askAccessLevel;
 
  private:
   frmMain& mainWindowFor(Session& session);
+  void backToMainWindow();
   std::unique_ptr<frmMain> main_;
+  std::unique_ptr<frmSRD> srd_;
   QPointer<frmReminder> reminder_;
 };
 

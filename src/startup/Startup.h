@@ -13,6 +13,9 @@ class StartupWindows {
   // Load the Student Record Display without showing it (its class lines, its
   // student lists and codes); it closes the progress window when done.
   virtual void loadStudentDisplay(Session& session) = 0;
+  // Show the Student Record Display over the Main Window (which has disabled
+  // itself), at the student selected in its name list.
+  virtual void showStudentDisplay(Session&) {}
   // Load the Family Record Display without showing it.
   virtual void loadFamilyDisplay(Session& session) = 0;
   // A reminder is due: the Main Window disabled, the Reminder window shown over it.

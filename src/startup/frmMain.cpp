@@ -117,7 +117,7 @@ void frmMain::buildToolBar() {
   };
   const Button buttons[] = {
       {"Classes", "&Classes", " Create/Change/List/Populate Classes ", &frmMain::openClasses},
-      {"SRD", "SRD-F5", " F5 For The Student Record Display ", nullptr},
+      {"SRD", "SRD-F5", " F5 For The Student Record Display ", &frmMain::studentRecordDisplay},
       {"FRD", "FRD-F6", " F6 For The Family Record Display ", nullptr},
       {"AR", "&AR", " Accounts Receivable / Statements ", nullptr},
       {"Apportion", "App&or", " Apportion Your Tuition Income ", nullptr},
@@ -210,8 +210,8 @@ void frmMain::buildMenus() {
 
   mnuGoTo_ = bar->addMenu(QStringLiteral("&GoTo"));
   mnuGoTo_->setObjectName(QStringLiteral("mnuGoTo"));
-  addFutureCommand(mnuGoTo_, "mnuStudentRecordDisplay", QStringLiteral("&Student Record Display"),
-                   QKeySequence(Qt::Key_F5));
+  addCommand(mnuGoTo_, "mnuStudentRecordDisplay", QStringLiteral("&Student Record Display"),
+             QKeySequence(Qt::Key_F5), &frmMain::studentRecordDisplay);
   addFutureCommand(mnuGoTo_, "mnuFamilyRecordDisplay", QStringLiteral("&Family Record Display"),
                    QKeySequence(Qt::Key_F6));
   addCommand(mnuGoTo_, "mnuAlarmClock", QStringLiteral("&Alarm Clock"), {}, &frmMain::alarmClock);

@@ -52,6 +52,7 @@ class frmMain : public QMainWindow {
   void alarmClock();
   void openClasses();
   void openCodes();
+  void studentRecordDisplay();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();

@@ -15,6 +15,7 @@
 #include "startup/MainWindowText.h"
 #include "startup/PrintFonts.h"
 #include "startup/QtProgramEnd.h"
+#include "startup/Startup.h"
 #include "startup/frmMain.h"
 #include "tools/frmCode.h"
 #include "tools/frmReminder.h"
@@ -132,6 +133,12 @@ void frmMain::openCodes() {
     session_.returnTo = 'M';
     ShowCodes(session_, this);
   });
+}
+
+// Opened enabled and without setting ReturnTo: the record display leads back here.
+void frmMain::studentRecordDisplay() {
+  setEnabled(false);
+  windows_.showStudentDisplay(session_);
 }
 
 void frmMain::openReminder() {

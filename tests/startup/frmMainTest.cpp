@@ -25,6 +25,9 @@
 #include "startup/QtStartupWindows.h"
 #include "startup/frmMain.h"
 #include "tools/frmCode.h"
+#include "students/frmSRD.h"
+#include "students/StudentRecord.h"
+#include "records/FileNames.h"
 
 namespace pv {
 namespace {
@@ -114,6 +117,35 @@ TEST_F(frmMainTest, AfterALevelTwoEntryShowsItsCaptionLabelsAndToolBar) {
   ASSERT_EQ(help.shown.size(), 1u);
   EXPECT_EQ(help.shown[0].title, "Main Window File Menu");
   EXPECT_EQ(help.shown[0].last, 29);
+}
+
+TEST_F(frmMainTest, TheStudentRecordDisplayOpensOverTheMainWindowAndLeadsBack) {
+  test::TempFolder program;
+  session.settings.programFolder = program.path().string();
+  session.dataFolder = ComputeDataFolder(session.settings);
+  std::filesystem::create_directories(session.dataFolder);
+  StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
+  ada.StudentNumber = 7;
+  test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
+  windows.loadStudentDisplay(session);
+  session.knownStudentCount = session.studentCount;
+  frmSRD* srd = windows.studentDisplay();
+  ASSERT_NE(srd, nullptr);
+  EXPECT_FALSE(srd->isVisible()) << "loaded hidden";
+  frmMain* main = Show();
+
+  for (const char* open : {"mnuStudentRecordDisplay", "tbrSRD"}) {
+    SCOPED_TRACE(open);
+    Command(open)->trigger();
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_TRUE(srd->isVisible());
+    EXPECT_EQ(srd->currentStudentNumber(), 7);
+    test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+    EXPECT_FALSE(srd->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+  }
+  EXPECT_EQ(Command("mnuStudentRecordDisplay")->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_TRUE(dialogs.done());
 }
 
 TEST_F(frmMainTest, LevelOneRefusesEveryCommandThatChangesData) {

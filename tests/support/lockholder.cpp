@@ -9,6 +9,12 @@
 //                                       COUNT times: lock PATH, add a 600-byte record "TAG n", release
 //   pavolistra-lockholder rewrite-same PATH COUNT
 //                                       COUNT times: lock PATH, replace it whole with what it holds
+//   pavolistra-lockholder student-phone PATH NUMBER TEXT
+//                                       in the student file PATH, under its lock: Phone 1 of the
+//                                       student numbered NUMBER becomes TEXT
+//   pavolistra-lockholder student-delete PATH NUMBER
+//                                       in the student file PATH, under its lock: the student
+//                                       numbered NUMBER removed, the file rewritten without it
 #include <unistd.h>
 
 #include <iostream>
@@ -17,6 +23,7 @@
 #include "records/Dialogs.h"
 #include "records/OsFile.h"
 #include "records/SharedFile.h"
+#include "students/StudentRecord.h"
 
 namespace {
 
@@ -72,6 +79,24 @@ int main(int argc, char** argv) {
       file.unlock();
       usleep(500);
     }
+    return 0;
+  }
+  if ((mode == "student-phone" && argc >= 5) || (mode == "student-delete" && argc >= 4)) {
+    RetryingDialogs dialogs;
+    pv::RecordFile file(path, pv::kStudentRecordLength);
+    file.lock(dialogs);
+    const std::string bytes = file.readAll();
+    const auto number = static_cast<std::int16_t>(std::stol(argv[3]));
+    std::string kept;
+    for (std::size_t at = 0; at + pv::kStudentRecordLength <= bytes.size(); at += pv::kStudentRecordLength) {
+      pv::StudentRecord student = pv::DecodeStudentRecord(std::string_view(bytes).substr(at, pv::kStudentRecordLength));
+      if (student.StudentNumber == number) {
+        if (mode == "student-delete") continue;
+        student.Phone1 = argv[4];
+      }
+      kept += pv::EncodeStudentRecord(student);
+    }
+    file.replace(kept);
     return 0;
   }
   if (mode == "rewrite" && argc >= 4) {

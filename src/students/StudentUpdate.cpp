@@ -1,0 +1,142 @@
+#include "students/StudentUpdate.h"
+
+#include "records/DataFiles.h"
+#include "records/DateInput.h"
+#include "records/FileErrors.h"
+#include "records/FileRoutine.h"
+#include "records/StudentFileHold.h"
+#include "records/MoneyText.h"
+#include "records/RecordFields.h"
+
+namespace pv {
+namespace {
+
+// The text fields behind the entries and the name box, by StudentField; null
+// for the tuition, the birth date and the age.
+template <class Record>
+auto TextField(Record& s, StudentField field) -> decltype(&s.Address) {
+  switch (field) {
+    case StudentField::Address: return &s.Address;
+    case StudentField::City: return &s.City;
+    case StudentField::State: return &s.State;
+    case StudentField::PostalCode: return &s.PostalCode;
+    case StudentField::Guardian: return &s.Guardian;
+    case StudentField::Phone1: return &s.Phone1;
+    case StudentField::Phone2: return &s.Phone2;
+    case StudentField::Phone3: return &s.Phone3;
+    case StudentField::YearEnrolled: return &s.YearEnrolled;
+    case StudentField::Grade: return &s.Grade;
+    case StudentField::Codes: return &s.Codes;
+    case StudentField::Miscellaneous: return &s.Miscellaneous;
+    case StudentField::Bust: return &s.Bust;
+    case StudentField::Waist: return &s.Waist;
+    case StudentField::Hips: return &s.Hips;
+    case StudentField::Inseam: return &s.Inseam;
+    case StudentField::Outseam: return &s.Outseam;
+    case StudentField::Girth: return &s.Girth;
+    case StudentField::Height: return &s.Height;
+    case StudentField::Size: return &s.Size;
+    case StudentField::MeasureMisc: return &s.MeasureMisc;
+    case StudentField::StudentName: return &s.StudentName;
+    case StudentField::Age: return &s.Age;
+    case StudentField::StudentTuition:
+    case StudentField::BirthDate:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+bool IsMeasurement(StudentField field) { return field >= StudentField::Bust && field <= StudentField::MeasureMisc; }
+
+// The record holding `studentNumber`, searched in the file as it is now (the
+// number table may lag behind another workstation's delete); 0 when none.
+std::int64_t FindRecordOf(const RecordFile& file, std::int16_t studentNumber) {
+  const std::string bytes = file.readAll();
+  const std::int64_t count = file.count();
+  for (std::int64_t r = 1; r <= count; ++r) {
+    const std::size_t offset = static_cast<std::size_t>(r - 1) * kStudentRecordLength;
+    if (offset + 2 <= bytes.size() && GetInt16(std::string_view(bytes).substr(offset, 2), 0) == studentNumber)
+      return r;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void StudentEdits::setEntry(int entry, std::string_view text, DayNumber today) {
+  if (entry < 0 || entry >= kStudentEntries) return;
+  const auto field = static_cast<StudentField>(entry);
+  mark(field);
+  if (field == StudentField::StudentTuition) {
+    values.StudentTuition = ParseMoney(text);
+  } else if (field == StudentField::BirthDate) {
+    values.BirthDate = ParseDate(text, today).value_or(today);
+  } else if (field == StudentField::Codes) {
+    values.Codes = CodesOrAllStudents(text);
+  } else if (IsMeasurement(field) && text.substr(0, 2) == "--") {
+    TextField(values, field)->clear();
+  } else {
+    *TextField(values, field) = std::string(text);
+  }
+}
+
+void StudentEdits::setName(std::string_view name) {
+  mark(StudentField::StudentName);
+  values.StudentName = std::string(name);
+}
+
+void StudentEdits::setAge(std::string_view age) {
+  mark(StudentField::Age);
+  values.Age = std::string(age);
+}
+
+void ApplyStudentEdits(const StudentEdits& edits, StudentRecord& student) {
+  for (int i = 0; i < kStudentFields; ++i) {
+    const auto field = static_cast<StudentField>(i);
+    if (!edits.has(field)) continue;
+    if (field == StudentField::StudentTuition) {
+      student.StudentTuition = edits.values.StudentTuition;
+    } else if (field == StudentField::BirthDate) {
+      student.BirthDate = edits.values.BirthDate;
+    } else {
+      *TextField(student, field) = *TextField(edits.values, field);
+    }
+  }
+}
+
+SavedStudent SaveStudentEdits(Session& session, std::int64_t& recordNum, std::int16_t studentNumber,
+                              const StudentEdits& edits) {
+  SavedStudent saved;
+  if (edits.empty() || session.accessMode == AccessMode::ReadOnly) return saved;
+  const bool ran = FileRoutine(session, "General UpdateCurrentStudent SRD_bas", [&] {
+    StudentFileHold hold(session);
+    RecordFile& file = session.studentFile;
+    const std::int64_t count = file.count();
+    std::int64_t r = recordNum;
+    if (r < 1 || r > count || GetInt16(file.read(r), 0) != studentNumber) r = FindRecordOf(file, studentNumber);
+    recordNum = r;
+    if (r == 0) {
+      saved.outcome = SaveOutcome::StudentGone;
+      return;
+    }
+    StudentRecord student = DecodeStudentRecord(file.read(r));
+    ApplyStudentEdits(edits, student);
+    file.write(r, EncodeStudentRecord(student));
+    saved.outcome = SaveOutcome::Written;
+    saved.record = std::move(student);
+  });
+  if (!ran) saved.outcome = SaveOutcome::Failed;
+  return saved;
+}
+
+std::optional<StudentRecord> ReadShownStudent(Session& session, std::int64_t recordNum) {
+  std::optional<StudentRecord> student;
+  FileRoutine(session, "General ShowAStudent SRD_bas", [&] {
+    StudentFileHold hold(session);
+    if (recordNum >= 1 && recordNum <= session.studentFile.count())
+      student = DecodeStudentRecord(session.studentFile.read(recordNum));
+  });
+  return student;
+}
+
+}  // namespace pv

@@ -1,0 +1,353 @@
+#include "students/frmSRD.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "classes/ClassFile.h"
+#include "records/DataFiles.h"
+#include "records/QtPlacement.h"
+#include "records/QtText.h"
+#include "records/QtTextBox.h"
+#include "records/StudentLookup.h"
+#include "startup/QtProgramEnd.h"
+#include "students/StudentFieldRules.h"
+#include "students/StudentHelpTopics.h"
+#include "students/StudentInfoBoxes.h"
+#include "students/frmSRDCommon.h"
+
+namespace pv {
+namespace {
+
+constexpr int kWidthTwips = 9650;
+constexpr int kHeightTwips = 7400;
+
+struct Entry {
+  const char* caption;
+  int maxLength;
+};
+
+// The fields in entry order, with their labels and longest inputs.
+constexpr Entry kEntries[kStudentEntries] = {
+    {"Address", 30}, {"City", 30},         {"State", 4},    {"Postal (Zip) Code", 10},
+    {"Guardian", 30}, {"Phone 1", 12},     {"Phone 2", 12}, {"Phone 3", 12},
+    {"  Tuition", 9}, {"Year", 4},         {"BirthDate", 18}, {"Grade", 2},
+    {"Code(s)", 4},   {"  Miscellaneous", 64},
+    {" Bust", 4},     {"Waist", 4},        {"Hips", 4},     {"Inseam", 4}, {"Outseam", 4},
+    {"Girth", 4},     {"Height", 4},       {"Size", 4},     {"Misc", 4},
+};
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text = {}) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+frmSRD::frmSRD(Session& session, std::function<void()> toMainWindow)
+    : QMainWindow(nullptr), session_(session), toMainWindow_(std::move(toMainWindow)) {
+  setObjectName(QStringLiteral("frmSRD"));
+  setWindowTitle(QStringLiteral("SRD - Student Record Display"));
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("picSRD"));
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->setSpacing(3);
+  layout->addWidget(buildFields());
+  layout->addWidget(buildButtons());
+  lblBanner_ = Label(central, QStringLiteral("lblBanner"));
+  lblBanner_->setAlignment(Qt::AlignCenter);
+  lblBanner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  layout->addWidget(lblBanner_);
+  setCentralWidget(central);
+  buildMenus();
+
+  // The picture stands below the name box, the code list at the window's left;
+  // both over the fields while shown.
+  picStudent_ = Label(central, QStringLiteral("picStudent"));
+  picStudent_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  picStudent_->hide();
+  picStudent_->installEventFilter(this);
+  lstCodes_ = new QListWidget(central);
+  lstCodes_->setObjectName(QStringLiteral("lstCodes"));
+  lstCodes_->hide();
+  lstCodes_->viewport()->installEventFilter(this);
+}
+
+QWidget* frmSRD::buildFields() {
+  auto* panel = new QWidget(this);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(2);
+
+  cboName_ = new QComboBox(panel);
+  cboName_->setObjectName(QStringLiteral("cboName"));
+  cboName_->setToolTip(QStringLiteral(" To Change This Student's Name, Click Options "));
+  cboName_->setMaxVisibleItems(20);
+  cboName_->installEventFilter(this);
+  QFont nameFont = cboName_->font();
+  nameFont.setBold(true);
+  cboName_->setFont(nameFont);
+  connect(cboName_, &QComboBox::activated, this, [this](int index) {
+    // The chosen name, found again should the check of the counts rebuild the list.
+    const std::string chosen = FromQString(cboName_->itemText(index));
+    command([&] {
+      updateCurrentStudent();
+      const auto& list = session_.studentTables.nameList;
+      int found = 0;
+      for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].text == chosen) {
+          found = static_cast<int>(i);
+          break;
+        }
+      showAStudent(found);
+    });
+  });
+  lblStudentNumber_ = Label(panel, QStringLiteral("lblStudentNumber"));
+  lblRecord_ = Label(panel, QStringLiteral("lblRecord"));
+  grid->addWidget(cboName_, 0, 0, 1, 4);
+  grid->addWidget(lblStudentNumber_, 0, 4, 1, 2);
+  grid->addWidget(lblRecord_, 0, 6, 1, 2);
+
+  for (int n = 0; n < kStudentEntries; ++n) {
+    auto* box = new QLineEdit(panel);
+    box->setObjectName(QStringLiteral("txtSRD%1").arg(n));
+    box->setMaxLength(kEntries[n].maxLength);
+    // This window's rules first, so the colours of a box left are this window's.
+    box->installEventFilter(this);
+    MakeTextBox(box);
+    setFieldColours(box, false);
+    connect(box, &QLineEdit::textEdited, this, [this, n] { typedInto_.set(static_cast<std::size_t>(n)); });
+    txtSRD_[n] = box;
+    lblSRD_[n] = Label(panel, QStringLiteral("lblSRD%1").arg(n), QString::fromLatin1(kEntries[n].caption));
+    lblSRD_[n]->setBuddy(box);
+  }
+  lblSRD_[kTuitionEntry]->installEventFilter(this);
+  lblSRD_[12]->installEventFilter(this);
+
+  // Left: the address and telephones.
+  for (int n = 0; n <= 7; ++n) {
+    grid->addWidget(lblSRD_[n], 1 + n, 0);
+    grid->addWidget(txtSRD_[n], 1 + n, 1, 1, 3);
+  }
+  // Middle: tuition, year, birth date and age, grade, codes, the family.
+  lblCreditCard_ = Label(panel, QStringLiteral("lblCreditCard"), QStringLiteral("*"));
+  lblCreditCard_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  lblCreditCard_->hide();
+  auto* tuition = new QHBoxLayout;
+  tuition->addWidget(txtSRD_[8]);
+  tuition->addWidget(lblCreditCard_);
+  grid->addWidget(lblSRD_[8], 1, 4);
+  grid->addLayout(tuition, 1, 5);
+  grid->addWidget(lblSRD_[9], 2, 4);
+  grid->addWidget(txtSRD_[9], 2, 5);
+  grid->addWidget(lblSRD_[10], 3, 4);
+  grid->addWidget(txtSRD_[10], 3, 5);
+  auto* lblAgeCaption = Label(panel, QStringLiteral("lblAgeCaption"), QStringLiteral("Age"));
+  lblAge_ = Label(panel, QStringLiteral("lblAge"));
+  lblAge_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblAge_->setFixedWidth(lblAge_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
+  grid->addWidget(lblAgeCaption, 4, 4);
+  grid->addWidget(lblAge_, 4, 5);
+  grid->addWidget(lblSRD_[11], 5, 4);
+  grid->addWidget(txtSRD_[11], 5, 5);
+  grid->addWidget(lblSRD_[12], 6, 4);
+  grid->addWidget(txtSRD_[12], 6, 5);
+  auto* lblFamilyCaption = Label(panel, QStringLiteral("lblFamilyCaption"), QStringLiteral("Family"));
+  lblFamilyNumber_ = Label(panel, QStringLiteral("lblFamilyNumber"));
+  lblFamilyNumber_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblFamilyNumber_->installEventFilter(this);
+  lblClickForFRD_ = Label(panel, QStringLiteral("lblClickForFRD"), QStringLiteral("Click for the FRD"));
+  lblClickForFRD_->hide();
+  lblFamilyNumber_->setFixedWidth(lblFamilyNumber_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 8);
+  auto* family = new QHBoxLayout;
+  family->addWidget(lblFamilyNumber_);
+  family->addWidget(lblClickForFRD_);
+  family->addStretch();
+  grid->addWidget(lblFamilyCaption, 7, 4);
+  grid->addLayout(family, 7, 5);
+  for (int n : {8, 9, 10, 11, 12})
+    txtSRD_[n]->setFixedWidth(txtSRD_[n]->fontMetrics().horizontalAdvance(
+                                  QString(n == 10 ? 12 : (n == 8 ? 10 : 5), QChar('0'))) + 12);
+
+  // Right: the measurements.
+  for (int n = 14; n <= 22; ++n) {
+    grid->addWidget(lblSRD_[n], 1 + (n - 14) % 8, 6 + 0);
+    grid->addWidget(txtSRD_[n], 1 + (n - 14) % 8, 7);
+    txtSRD_[n]->setFixedWidth(txtSRD_[n]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  }
+  // The ninth measurement shares the last row with the eighth's column.
+  grid->removeWidget(lblSRD_[22]);
+  grid->removeWidget(txtSRD_[22]);
+  auto* misc = new QHBoxLayout;
+  misc->addWidget(lblSRD_[22]);
+  misc->addWidget(txtSRD_[22]);
+  grid->addWidget(lblSRD_[13], 9, 0);
+  grid->addWidget(txtSRD_[13], 9, 1, 1, 5);
+  grid->addLayout(misc, 9, 6, 1, 2);
+
+  lstSchedule_ = new QListWidget(panel);
+  lstSchedule_->setObjectName(QStringLiteral("lstSchedule"));
+  QFont fixed(QStringLiteral("Courier New"));
+  fixed.setStyleHint(QFont::Monospace);
+  fixed.setPointSize(9);
+  lstSchedule_->setFont(fixed);
+  lstSchedule_->setFixedHeight(lstSchedule_->fontMetrics().height() * 6 + 8);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(5, 1);
+  grid->addWidget(lstSchedule_, 10, 0, 1, 8);
+  lblSummary_ = Label(panel, QStringLiteral("lblSummary"));
+  lblIncomeDate_ = Label(panel, QStringLiteral("lblIncomeDate"));
+  lblIncomeDate_->setToolTip(QStringLiteral(" Double-Click Here To Set The Income Date "));
+  lblIncomeDate_->setMinimumWidth(lblIncomeDate_->fontMetrics().horizontalAdvance(QString(30, QChar('0'))));
+  lblIncomeDate_->installEventFilter(this);
+  QFont bold = lblSummary_->font();
+  bold.setBold(true);
+  lblSummary_->setFont(bold);
+  lblIncomeDate_->setFont(bold);
+  lblIncomeDate_->setStyleSheet(QStringLiteral("color: red;"));
+  grid->addWidget(lblSummary_, 11, 0, 1, 4);
+  grid->addWidget(lblIncomeDate_, 11, 4, 1, 4);
+  return panel;
+}
+
+void frmSRD::setFieldColours(QLineEdit* box, bool focused) {
+  box->setStyleSheet(focused ? QStringLiteral("color: white; background-color: red;")
+                             : QStringLiteral("color: darkgreen; background-color: white;"));
+}
+
+void frmSRD::load() {
+  Dialogs& dialogs = session_.dialogs;
+  if (!dialogs.progress().visible()) dialogs.progress().show(1000);
+  // The class file is the first thing read from the data folder: a missing
+  // folder is reported there and ends the program.
+  classLines_ = BuildClassLineTable(ReadAllClasses(session_, "Form Load frmSRD"),
+                                    session_.settings.classListOrder == 1);
+  LoadStudentTables(session_);
+  fillNameList();
+  if (!session_.studentTables.nameList.empty()) showAStudent(0); else showNoStudent();
+  lblIncomeDate_->setText(ToQString(IncomeDateLine(session_)));
+  WriteDefaultCodes(session_, "Form Load frmSRD");
+  codes_ = LoadCodeTable(session_, "Form Load frmSRD");
+  for (QLineEdit* box : txtSRD_) setFieldColours(box, false);
+  dialogs.progress().close();
+  resize(TwipsToPixels(kWidthTwips, logicalDpiX()), TwipsToPixels(kHeightTwips, logicalDpiY()));
+  PlaceOnScreen(this, 0);
+}
+
+void frmSRD::showFromMainWindow() {
+  setEnabled(true);
+  show();
+  raise();
+  activateWindow();
+  command([&] {
+    if (session_.studentTables.nameList.empty()) {
+      showNoStudent();
+      return;
+    }
+    showAStudent(std::max(cboName_->currentIndex(), 0));
+  });
+}
+
+bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
+  for (int n = 0; n < kStudentEntries; ++n) {
+    if (watched != txtSRD_[n]) continue;
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        setFieldColours(txtSRD_[n], true);
+        RunGuarded(session_, [&] { fieldEntered(n); });
+        break;
+      case QEvent::FocusOut:
+        setFieldColours(txtSRD_[n], false);
+        if (LeftByTheUser(event) && lastFieldEntered_ == n)
+          RunGuarded(session_, [&] { fieldLeft(n); });
+        break;
+      case QEvent::KeyPress:
+        if (n == kCodesEntry && codesKey(static_cast<QKeyEvent*>(event))) return true;
+        break;
+      case QEvent::ShortcutOverride:
+        // The window's own shortcuts (Ctrl+X, Ctrl+Z, Ctrl+C ...) win over the box's.
+        if (IsWindowShortcut(this, static_cast<QKeyEvent*>(event))) {
+          event->ignore();
+          return true;
+        }
+        break;
+      case QEvent::ContextMenu:
+        if (n == kTuitionEntry) {
+          RunGuarded(session_, [&] { showHelp(kStudentTuitionReminderHelp); });
+          return true;
+        }
+        if (n == kCodesEntry) {
+          toggleCodeList();
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+  const bool click = event->type() == QEvent::MouseButtonPress &&
+                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  if (watched == cboName_ && event->type() == QEvent::KeyPress) {
+    // Names change only through Change This Student's Name.
+    if (!static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+      session_.dialogs.beep();
+      return true;
+    }
+    return false;
+  }
+  if (click && watched == lblSRD_[12]) {
+    command([&] { codeDefinition(); });
+    return true;
+  }
+  if (click && watched == lblSRD_[kTuitionEntry]) {
+    RunGuarded(session_, [&] { showHelp(kStudentTuitionHelp); });
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonDblClick && watched == lblIncomeDate_) {
+    command([&] { incomePostingDate(); });
+    return true;
+  }
+  if (click && watched == lblFamilyNumber_) {
+    // The family window arrives later; until then the click does nothing.
+    if (!IsLaterCommand("lblFamilyNumber") && current_.FamilyNumber > 0) command([&] { updateCurrentStudent(); });
+    return true;
+  }
+  if (click && watched == picStudent_) {
+    picStudent_->hide();
+    return true;
+  }
+  if (click && watched == lstCodes_->viewport()) {
+    lstCodes_->hide();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmSRD::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    togglePicture();
+    return;
+  }
+  QMainWindow::mousePressEvent(event);
+}
+
+void frmSRD::closeEvent(QCloseEvent* event) {
+  // The close box leaves for the Main Window; the window stays loaded.
+  event->ignore();
+  command([&] { toMainWindow(); });
+}
+
+}  // namespace pv

@@ -1,0 +1,162 @@
+#pragma once
+// The Student Record Display: one student of the active year and Location, its
+// fields edited in place and saved as the cursor leaves a changed field, the
+// moves between students, and the commands that start from a student. Loaded
+// once at start and hidden; shown over the Main Window when called.
+#include <QMainWindow>
+#include <array>
+#include <bitset>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "classes/ClassLines.h"
+#include "records/HelpViewer.h"
+#include "records/Session.h"
+#include "students/StudentRecord.h"
+#include "students/StudentUpdate.h"
+#include "tools/Codes.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace pv {
+
+class frmSRD : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `toMainWindow` hides the record displays and brings the Main Window back.
+  frmSRD(Session& session, std::function<void()> toMainWindow);
+
+  // The window load: class lines, the student tables and name list, the
+  // income date line, the code list; then sized and centred, still hidden.
+  void load();
+  // Shown from the Main Window: enabled, at the student selected in the name list.
+  void showFromMainWindow();
+
+  // ShowAStudent: the student at position `listIndex` of the name list.
+  void showAStudent(int listIndex);
+  // UpdateCurrentStudent: the fields edited since the student was shown or
+  // last saved are written into the student's record.
+  void updateCurrentStudent();
+
+  int currentListIndex() const { return currentListIndex_; }
+  std::int64_t currentRecordNum() const { return currentRecordNum_; }
+  std::int16_t currentStudentNumber() const { return currentStudentNumber_; }
+  const StudentRecord& currentStudent() const { return current_; }
+  const ClassLineTable& classLines() const { return classLines_; }
+  const CodeTable& codeTable() const { return codes_; }
+
+  // The commands, as the menus and buttons call them.
+  void toMainWindow();
+  void findSelectAStudent();
+  void searchAllYears();
+  void nextStudent();
+  void previousStudent();
+  void adjustGrades();
+  void creditCard();
+  void addClassMethod();
+  void changeName();
+  void classListConfiguration();
+  void toggleCodeList();
+  void copyStudent();
+  void refresh();
+  void undo();
+  void codeDefinition();
+  void togglePicture();
+  void previousStatement();
+  void registrationDate();
+  void totalPrice();
+  void incomePostingDate();
+  void showHelp(const HelpTopic& topic);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  // Building the window (frmSRD.cpp, frmSRDMenus.cpp).
+  QWidget* buildFields();
+  QWidget* buildButtons();
+  void buildMenus();
+  QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                      void (frmSRD::*command)());
+  QAction* addHelp(QMenu* menu, const char* name, const QString& caption, const HelpTopic& topic);
+  QAction* addLaterCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
+  QPushButton* addButton(const char* name, const QString& caption, const QString& tip, void (frmSRD::*command)());
+  // Enables a command that this window carries out; the commands whose windows
+  // are not part of the program yet stay disabled whatever the student.
+  void enableCommand(const char* name, bool enabled);
+
+  // Showing (frmSRDShow.cpp).
+  void fillNameList();
+  void fillFields();
+  void fillSchedule();
+  void showFamily();
+  void showNoStudent();
+  void reshowCurrent();
+  void rebuildClassLines();
+  // Runs a command as the window runs them all: the network counts first
+  // (which may rebuild the name list), and no exception past the event loop.
+  void command(const std::function<void()>& body);
+  void afterNetworkCheck();
+
+  // The fields (frmSRDFields.cpp).
+  void fieldEntered(int entry);
+  void fieldLeft(int entry);
+  bool codesKey(QKeyEvent* key);
+  void setEntryText(int entry, const std::string& text);
+  std::string entryText(int entry) const;
+  void setFieldColours(QLineEdit* box, bool focused);
+
+  Session& session_;
+  std::function<void()> toMainWindow_;
+
+  StudentRecord current_;
+  int currentListIndex_ = -1;
+  std::int64_t currentRecordNum_ = 0;
+  std::int16_t currentStudentNumber_ = 0;
+  bool temporarilyDeleted_ = false;
+  // The text of each field when the student was shown (Undo), and when it was
+  // last shown or saved; the fields the user typed into since.
+  std::array<std::string, kStudentEntries> undoTexts_;
+  std::array<std::string, kStudentEntries> savedTexts_;
+  std::bitset<kStudentEntries> typedInto_;
+  std::string pendingAge_;
+  bool ageChanged_ = false;
+  int lastFieldEntered_ = -1;
+  std::vector<std::string> scheduleLines_;
+  Money scheduleTotalPrice_;
+
+  ClassLineTable classLines_;
+  CodeTable codes_;
+  bool filling_ = false;
+
+  QComboBox* cboName_ = nullptr;
+  std::array<QLineEdit*, kStudentEntries> txtSRD_{};
+  std::array<QLabel*, kStudentEntries> lblSRD_{};
+  QLabel* lblAge_ = nullptr;
+  QLabel* lblFamilyNumber_ = nullptr;
+  QLabel* lblClickForFRD_ = nullptr;
+  QLabel* lblStudentNumber_ = nullptr;
+  QLabel* lblRecord_ = nullptr;
+  QLabel* lblCreditCard_ = nullptr;
+  QLabel* lblSummary_ = nullptr;
+  QLabel* lblIncomeDate_ = nullptr;
+  QLabel* lblBanner_ = nullptr;
+  QLabel* picStudent_ = nullptr;
+  QListWidget* lstSchedule_ = nullptr;
+  QListWidget* lstCodes_ = nullptr;
+  QPushButton* cmdDollar_ = nullptr;
+  QPushButton* cmdEmail_ = nullptr;
+  QMenu* mnuFinances_ = nullptr;
+};
+
+}  // namespace pv

@@ -1,0 +1,192 @@
+// The Student Record Display's commands.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <filesystem>
+
+#include "records/Clipboard.h"
+#include "records/MessageBoxes.h"
+#include "records/QtPlacement.h"
+#include "records/QtText.h"
+#include "records/StudentLookup.h"
+#include "startup/MainCommands.h"
+#include "startup/Startup.h"
+#include "students/FindStudent.h"
+#include "students/StudentClipboard.h"
+#include "students/StudentFieldRules.h"
+#include "students/StudentInfoBoxes.h"
+#include "students/StudentName.h"
+#include "students/StudentPicture.h"
+#include "students/frmSRD.h"
+
+namespace pv {
+namespace {
+
+int Wrapped(int index, int count) { return ((index % count) + count) % count; }
+
+}  // namespace
+
+void frmSRD::toMainWindow() {
+  // The class pick list, once enrolment is part of the window, closes first here.
+  updateCurrentStudent();
+  session_.returnTo = '\0';
+  picStudent_->hide();
+  hide();
+  if (toMainWindow_) toMainWindow_();
+}
+
+void frmSRD::findSelectAStudent() {
+  updateCurrentStudent();
+  FindSelectAStudent(session_, [this](int listIndex) { showAStudent(listIndex); });
+}
+
+void frmSRD::searchAllYears() {
+  updateCurrentStudent();
+  if (SearchAllYears(session_) == SearchResult::SearchedAll) {
+    // The window is unloaded and loaded again, and stays in view.
+    load();
+  }
+}
+
+void frmSRD::nextStudent() {
+  const int count = static_cast<int>(session_.studentTables.nameList.size());
+  if (count == 0) return;
+  updateCurrentStudent();
+  picStudent_->hide();
+  showAStudent(Wrapped(currentListIndex_ + 1, count));
+}
+
+void frmSRD::previousStudent() {
+  const int count = static_cast<int>(session_.studentTables.nameList.size());
+  if (count == 0) return;
+  updateCurrentStudent();
+  picStudent_->hide();
+  showAStudent(Wrapped(currentListIndex_ - 1, count));
+}
+
+void frmSRD::adjustGrades() { session_.dialogs.show(GradeAdjustmentUnsupportedBox()); }
+
+void frmSRD::creditCard() { session_.dialogs.show(CreditCardUnsupportedBox()); }
+
+void frmSRD::addClassMethod() { session_.dialogs.show(AddClassMethodUnsupportedBox()); }
+
+void frmSRD::changeName() {
+  if (RefuseNameChange(session_)) return;
+  const std::optional<std::string> name = AskNewStudentName(session_);
+  if (!name) return;
+  cboName_->setItemText(currentListIndex_, ToQString(*name));
+  updateCurrentStudent();  // what else was typed goes first
+  StudentEdits edits;
+  edits.setName(*name);
+  const SavedStudent saved = SaveStudentEdits(session_, currentRecordNum_, currentStudentNumber_, edits);
+  LoadStudentTables(session_);
+  session_.knownStudentCount = session_.studentCount;
+  fillNameList();
+  // The student keeps the screen under the new name, wherever it now stands in
+  // the list.
+  const auto& list = session_.studentTables.nameList;
+  int index = std::min(currentListIndex_, static_cast<int>(list.size()) - 1);
+  if (saved.outcome == SaveOutcome::Written)
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i].recordNumber == currentRecordNum_) index = static_cast<int>(i);
+  showAStudent(index);
+}
+
+void frmSRD::classListConfiguration() {
+  if (!AskClassListOrderChange(session_)) return;
+  rebuildClassLines();
+  fillSchedule();
+}
+
+void frmSRD::toggleCodeList() {
+  if (lstCodes_->isVisible()) {
+    lstCodes_->hide();
+    return;
+  }
+  lstCodes_->clear();
+  for (const std::string& line : CodeDefinitionListLines(codes_)) lstCodes_->addItem(ToQString(line));
+  const QWidget* area = centralWidget();
+  lstCodes_->setGeometry(4, 4, lstCodes_->sizeHintForColumn(0) + 4 * lstCodes_->frameWidth() + 24,
+                         area->height() - 8);
+  lstCodes_->show();
+  lstCodes_->raise();
+}
+
+void frmSRD::copyStudent() {
+  if (currentRecordNum_ == 0) return;
+  updateCurrentStudent();
+  if (session_.clipboard) session_.clipboard->setText(StudentClipboardText(current_, scheduleLines_));
+}
+
+void frmSRD::refresh() {
+  if (session_.studentTables.nameList.empty()) {
+    MsgNoStudents(session_);
+    return;
+  }
+  rebuildClassLines();
+  updateCurrentStudent();
+  resize(TwipsToPixels(9650, logicalDpiX()), TwipsToPixels(7400, logicalDpiY()));
+  PlaceOnScreen(this, 0);
+  reshowCurrent();
+  codes_ = LoadCodeTable(session_, "mnuRefresh_Click frmSRD");
+  // The tuition and totals pass; the student is shown again with what it wrote.
+  RecalculateTuition(session_);
+  reshowCurrent();
+}
+
+void frmSRD::codeDefinition() {
+  if (currentRecordNum_ == 0) return;
+  updateCurrentStudent();
+  ShowStudentCodeDefinitions(session_, codes_, entryText(kCodesEntry));
+}
+
+void frmSRD::togglePicture() {
+  if (picStudent_->isVisible()) {
+    picStudent_->hide();
+    return;
+  }
+  if (currentStudentNumber_ == 0) return;
+  const std::filesystem::path path = StudentPicturePath(session_, currentStudentNumber_);
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (!exists && !error) {
+    MsgPictureNotFound(session_);
+    return;
+  }
+  QPixmap picture;
+  if (error || !picture.load(QString::fromStdString(path.string()))) {
+    MsgPicturesInaccessible(session_);
+    return;
+  }
+  picStudent_->setPixmap(picture);
+  picStudent_->adjustSize();
+  const QPoint below = cboName_->mapTo(centralWidget(), QPoint(0, cboName_->height() + 2));
+  picStudent_->move(below);
+  picStudent_->show();
+  picStudent_->raise();
+}
+
+void frmSRD::previousStatement() {
+  if (currentRecordNum_ == 0) return;
+  ShowPreviousStatement(session_, current_);
+}
+
+void frmSRD::registrationDate() {
+  if (currentRecordNum_ == 0) return;
+  updateCurrentStudent();
+  ShowRegistrationDate(session_, current_);
+}
+
+void frmSRD::totalPrice() {
+  if (currentRecordNum_ == 0) return;
+  ShowTotalPrice(session_, scheduleTotalPrice_);
+}
+
+void frmSRD::incomePostingDate() {
+  GetPostingDate(session_);
+  lblIncomeDate_->setText(ToQString(IncomeDateLine(session_)));
+}
+
+}  // namespace pv

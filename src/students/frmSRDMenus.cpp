@@ -1,0 +1,222 @@
+// The Student Record Display's menus and button row.
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+
+#include "records/QtPlacement.h"
+#include "students/StudentHelpTopics.h"
+#include "students/frmSRD.h"
+#include "students/frmSRDCommon.h"
+
+namespace pv {
+namespace {
+
+// The commands whose windows later work brings (the money windows, the family
+// window, enrolment, registration, transfer and deletes, memos and e-mail,
+// the dialer and the other working windows). Enabling one is removing it here
+// and connecting it.
+constexpr std::string_view kLaterCommands[] = {
+    "mnuCharge",   "mnuPayment", "mnuAdjustment", "mnuLedger",   "cmdCharge",         "cmdPay",
+    "cmdAdjust",   "cmdLedger",  "cmdDollar",     "mnuFRD",      "cmdFRD",            "lblFamilyNumber",
+    "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdPosting",        "cmdAttend",
+    "cmdLists",    "mnuRegister", "cmdNew",       "mnuTransfer", "mnuPermanentDelete", "mnuTemporaryDelete",
+    "mnuMemo1",    "mnuMemo2",   "cmdEmail",      "cmdTelephone", "cmdAdd",           "cmdDrop",
+    "cmdAll",
+};
+
+}  // namespace
+
+bool IsLaterCommand(std::string_view name) {
+  return std::find(std::begin(kLaterCommands), std::end(kLaterCommands), name) != std::end(kLaterCommands);
+}
+
+bool IsWindowShortcut(const QWidget* window, const QKeyEvent* key) {
+  const QKeySequence typed(key->keyCombination());
+  const QList<QAction*> actions = window->findChildren<QAction*>();
+  return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
+    return action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == typed;
+  });
+}
+
+QAction* frmSRD::addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                            void (frmSRD::*command)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  connect(action, &QAction::triggered, this, [this, command] { this->command([&] { (this->*command)(); }); });
+  return action;
+}
+
+QAction* frmSRD::addHelp(QMenu* menu, const char* name, const QString& caption, const HelpTopic& topic) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  connect(action, &QAction::triggered, this, [this, &topic] { command([&] { showHelp(topic); }); });
+  return action;
+}
+
+QAction* frmSRD::addLaterCommand(QMenu* menu, const char* name, const QString& caption,
+                                 const QKeySequence& shortcut) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  action->setEnabled(false);
+  return action;
+}
+
+QPushButton* frmSRD::addButton(const char* name, const QString& caption, const QString& tip,
+                               void (frmSRD::*command)()) {
+  QPushButton* button = CommandButton(nullptr, name, caption, tip);
+  if (command)
+    connect(button, &QPushButton::clicked, this, [this, command] { this->command([&] { (this->*command)(); }); });
+  button->setEnabled(command != nullptr && !IsLaterCommand(name));
+  return button;
+}
+
+void frmSRD::enableCommand(const char* name, bool enabled) {
+  const QString objectName = QString::fromLatin1(name);
+  enabled = enabled && !IsLaterCommand(name);
+  if (auto* action = findChild<QAction*>(objectName)) action->setEnabled(enabled);
+  if (auto* button = findChild<QPushButton*>(objectName)) button->setEnabled(enabled);
+}
+
+void frmSRD::buildMenus() {
+  QMenuBar* bar = menuBar();
+  mnuFinances_ = bar->addMenu(QStringLiteral("&Finances"));
+  mnuFinances_->setObjectName(QStringLiteral("mnuFinances"));
+  addLaterCommand(mnuFinances_, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2));
+  addLaterCommand(mnuFinances_, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3));
+  addLaterCommand(mnuFinances_, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4));
+  addLaterCommand(mnuFinances_, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  addCommand(mnuFinances_, "mnuIncomeDate", QStringLiteral("Income / Ledger Posting &Date"),
+             QKeySequence(Qt::CTRL | Qt::Key_D), &frmSRD::incomePostingDate);
+
+  QMenu* goTo = bar->addMenu(QStringLiteral("&GoTo"));
+  goTo->setObjectName(QStringLiteral("mnuGoTo"));
+  addLaterCommand(goTo, "mnuFRD", QStringLiteral("&Family Record Display"), QKeySequence(Qt::Key_F6));
+  addCommand(goTo, "mnuMainWindow", QStringLiteral("&Main Window"), QKeySequence(Qt::CTRL | Qt::Key_W),
+             &frmSRD::toMainWindow);
+  addCommand(goTo, "mnuFind", QStringLiteral("&Find / Select A Student"), QKeySequence(Qt::CTRL | Qt::Key_F),
+             &frmSRD::findSelectAStudent);
+  addCommand(goTo, "mnuNext", QStringLiteral("&Next Student"), QKeySequence(Qt::CTRL | Qt::Key_X),
+             &frmSRD::nextStudent);
+  addCommand(goTo, "mnuPrevious", QStringLiteral("&Previous Student"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+             &frmSRD::previousStudent);
+  addCommand(goTo, "mnuAdjustGrade", QStringLiteral("Adjust Students' &Grade"), {}, &frmSRD::adjustGrades);
+  addLaterCommand(goTo, "mnuApportion", QStringLiteral("&Apportion"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  addLaterCommand(goTo, "mnuQuery", QStringLiteral("&Query"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  // The network version does not offer the recital operations.
+  addLaterCommand(goTo, "mnuRecital", QStringLiteral("&Recital"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  addCommand(goTo, "mnuSearch", QStringLiteral("&Search"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             &frmSRD::searchAllYears);
+
+  QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("mnuOptions"));
+  addLaterCommand(options, "mnuRegister", QStringLiteral("Register A &New Student"),
+                  QKeySequence(Qt::CTRL | Qt::Key_N));
+  addHelp(options, "mnuRegisterHelp", QStringLiteral("    ^ Help"), kRegisterStudentHelp);
+  addLaterCommand(options, "mnuTransfer", QStringLiteral("&Transfer A Student"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  addHelp(options, "mnuTransferHelp", QStringLiteral("    ^ Help"), kTransferStudentHelp);
+  options->addSeparator();
+  addCommand(options, "mnuChangeName", QStringLiteral("C&hange This Student's Name"), {}, &frmSRD::changeName);
+  addLaterCommand(options, "mnuPermanentDelete", QStringLiteral("&Permanently Delete This Student"),
+                  QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+  addLaterCommand(options, "mnuTemporaryDelete", QStringLiteral("T&emporarily Delete This Student"),
+                  QKeySequence(Qt::CTRL | Qt::Key_F5));
+  addHelp(options, "mnuDeleteHelp", QStringLiteral("    ^ Help"), kDeleteStudentsHelp);
+  options->addSeparator();
+  addCommand(options, "mnuCreditCard", QStringLiteral("&Automatic Credit Card Payment"),
+             QKeySequence(Qt::CTRL | Qt::Key_F3), &frmSRD::creditCard);
+  addHelp(options, "mnuCreditCardHelp", QStringLiteral("    ^ Help"), kStudentCreditCardHelp);
+  addCommand(options, "mnuAddClassMethod", QStringLiteral("Adding A Student to A Class (&Method of)"), {},
+             &frmSRD::addClassMethod);
+  addHelp(options, "mnuAddClassMethodHelp", QStringLiteral("    ^ Help"), kAddClassMethodHelp);
+  addCommand(options, "mnuClassListConfig", QStringLiteral("Class &List Configuration"), {},
+             &frmSRD::classListConfiguration);
+  addHelp(options, "mnuClassListConfigHelp", QStringLiteral("    ^ Help"), kClassListConfigurationHelp);
+  addCommand(options, "mnuCodeList", QStringLiteral("C&ode Definition List"), {}, &frmSRD::toggleCodeList);
+  options->addSeparator();
+  addCommand(options, "mnuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &frmSRD::copyStudent);
+  addHelp(options, "mnuCopyHelp", QStringLiteral("    ^ Help"), kCopySrdHelp);
+  addCommand(options, "mnuRefresh", QStringLiteral("&Refresh"), QKeySequence(Qt::SHIFT | Qt::Key_F5),
+             &frmSRD::refresh);
+  addHelp(options, "mnuRefreshHelp", QStringLiteral("    ^ Help"), kRefreshSrdHelp);
+  addCommand(options, "mnuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace), &frmSRD::undo);
+  addHelp(options, "mnuUndoHelp", QStringLiteral("    ^ Help"), kUndoHelp);
+
+  QMenu* more = bar->addMenu(QStringLiteral("&Show More Info"));
+  more->setObjectName(QStringLiteral("mnuShowMoreInfo"));
+  addCommand(more, "mnuCodeDefinition", QStringLiteral("&Code Definition"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             &frmSRD::codeDefinition);
+  addLaterCommand(more, "mnuMemo1", QStringLiteral("Memo &1"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  addLaterCommand(more, "mnuMemo2", QStringLiteral("Memo &2"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+  addCommand(more, "mnuPicture", QStringLiteral("&Picture (Show/Hide)"), QKeySequence(Qt::CTRL | Qt::Key_P),
+             &frmSRD::togglePicture);
+  addCommand(more, "mnuPreviousStatement", QStringLiteral("Previous &Statement"), QKeySequence(Qt::CTRL | Qt::Key_V),
+             &frmSRD::previousStatement);
+  addCommand(more, "mnuRegistrationDate", QStringLiteral("&Registration Date (Show)"),
+             QKeySequence(Qt::CTRL | Qt::Key_G), &frmSRD::registrationDate);
+  addCommand(more, "mnuTotalPrice", QStringLiteral("&Total Price of All Classes"),
+             QKeySequence(Qt::CTRL | Qt::Key_F2), &frmSRD::totalPrice);
+
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  addHelp(help, "mnuSRDHelp", QStringLiteral("&Student Record Display"), kSrdHelp);
+  addHelp(help, "mnuPictureHelp", QStringLiteral("About Student &Pictures"), kStudentPicturesHelp);
+}
+
+QWidget* frmSRD::buildButtons() {
+  auto* panel = new QWidget(this);
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  auto* money = new QHBoxLayout;
+  auto* windows = new QHBoxLayout;
+  rows->addLayout(money);
+  rows->addLayout(windows);
+
+  for (QPushButton* b : {addButton("cmdCharge", QStringLiteral("Charge"), QStringLiteral(" Post A Charge "), nullptr),
+                         addButton("cmdPay", QStringLiteral("Pay"), QStringLiteral(" Post A Payment "), nullptr),
+                         addButton("cmdAdjust", QStringLiteral("Adjust"), QStringLiteral(" Make An Adjustment "),
+                                   nullptr),
+                         addButton("cmdLedger", QStringLiteral("Ledger"), QStringLiteral(" Show The Ledger "), nullptr)})
+    money->addWidget(b);
+  cmdDollar_ = addButton("cmdDollar", QString(), QStringLiteral(" This Student Owes Money "), nullptr);
+  cmdEmail_ = addButton("cmdEmail", QString(), QStringLiteral(" E-Mail Addresses "), nullptr);
+  for (QPushButton* b : {cmdDollar_, cmdEmail_}) {
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("$$$$")));
+    money->addWidget(b);
+  }
+  money->addStretch();
+  money->addWidget(addButton("cmdAdd", QStringLiteral("+ Add"), QStringLiteral(" Add A Class "), nullptr));
+  money->addWidget(addButton("cmdDrop", QStringLiteral("- Drop"), QStringLiteral(" Drop A Class "), nullptr));
+  money->addWidget(addButton("cmdAll", QStringLiteral("All"), QStringLiteral(" All Classes "), nullptr));
+  money->addWidget(addButton("cmdTelephone", QStringLiteral("Tel"), QStringLiteral(" Dial A Telephone Number "),
+                             nullptr));
+
+  windows->addWidget(addButton("cmdFRD", QStringLiteral("FRD"), QStringLiteral(" Family Record Display "), nullptr));
+  windows->addWidget(addButton("cmdFind", QStringLiteral("Find"), QStringLiteral(" Find / Select A Student "),
+                               &frmSRD::findSelectAStudent));
+  windows->addWidget(addButton("cmdPrevious", QStringLiteral("<"), QStringLiteral(" Previous Student "),
+                               &frmSRD::previousStudent));
+  windows->addWidget(addButton("cmdNext", QStringLiteral(">"), QStringLiteral(" Next Student "),
+                               &frmSRD::nextStudent));
+  windows->addWidget(addButton("cmdAR", QStringLiteral("&AR"), QStringLiteral(" Accounts Receivable "), nullptr));
+  windows->addWidget(addButton("cmdLedgers", QStringLiteral("&Ledgers"), QStringLiteral(" Audits And Ledgers "),
+                               nullptr));
+  windows->addWidget(addButton("cmdPosting", QStringLiteral("&Posting"), QStringLiteral(" Income Categories "),
+                               nullptr));
+  windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), nullptr));
+  windows->addWidget(addButton("cmdLists", QStringLiteral("Lis&ts"), QStringLiteral(" Lists "), nullptr));
+  windows->addWidget(addButton("cmdNew", QStringLiteral("New"), QStringLiteral(" Register A New Student "), nullptr));
+  windows->addStretch();
+  QPushButton* esc = addButton("cmdEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"), &frmSRD::toMainWindow);
+  esc->setShortcut(QKeySequence(Qt::Key_Escape));
+  windows->addWidget(esc);
+  return panel;
+}
+
+}  // namespace pv
