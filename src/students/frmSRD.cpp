@@ -52,12 +52,23 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text = {}) {
   return label;
 }
 
+// The number of the student at a record, from the number table; 0 for none.
+std::int16_t StudentNumberOfRecord(const Session& session, std::int32_t recordNumber) {
+  const auto& numbers = session.studentTables.StudentNumberTable;
+  return recordNumber > 0 && static_cast<std::size_t>(recordNumber) < numbers.size() ? numbers[recordNumber] : 0;
+}
+
 }  // namespace
 
 frmSRD::frmSRD(Session& session, std::function<void()> toMainWindow)
     : QMainWindow(nullptr), session_(session), toMainWindow_(std::move(toMainWindow)) {
   setObjectName(QStringLiteral("frmSRD"));
   setWindowTitle(QStringLiteral("SRD - Student Record Display"));
+  // The record display holds 23 fields, a schedule and two rows of commands
+  // in 9650 x 7400 twips: it is set in the small type of the working windows.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("picSRD"));
   auto* layout = new QVBoxLayout(central);
@@ -100,14 +111,16 @@ QWidget* frmSRD::buildFields() {
   nameFont.setBold(true);
   cboName_->setFont(nameFont);
   connect(cboName_, &QComboBox::activated, this, [this](int index) {
-    // The chosen name, found again should the check of the counts rebuild the list.
-    const std::string chosen = FromQString(cboName_->itemText(index));
+    // The student chosen is the one the item carries (two students may share a
+    // name), found again by number should the check of the counts rebuild the
+    // list and move the records.
+    const std::int16_t chosen = StudentNumberOfRecord(session_, cboName_->itemData(index).value<std::int32_t>());
     command([&] {
       updateCurrentStudent();
       const auto& list = session_.studentTables.nameList;
       int found = 0;
       for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].text == chosen) {
+        if (StudentNumberOfRecord(session_, list[i].recordNumber) == chosen) {
           found = static_cast<int>(i);
           break;
         }

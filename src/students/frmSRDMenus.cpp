@@ -70,6 +70,9 @@ QAction* frmSRD::addLaterCommand(QMenu* menu, const char* name, const QString& c
 QPushButton* frmSRD::addButton(const char* name, const QString& caption, const QString& tip,
                                void (frmSRD::*command)()) {
   QPushButton* button = CommandButton(nullptr, name, caption, tip);
+  // Sized to the caption: the row of commands must fit the window's width.
+  button->setMinimumWidth(0);
+  button->setFixedWidth(std::max(fontMetrics().horizontalAdvance(caption) + 18, 30));
   if (command)
     connect(button, &QPushButton::clicked, this, [this, command] { this->command([&] { (this->*command)(); }); });
   button->setEnabled(command != nullptr && !IsLaterCommand(name));

@@ -51,7 +51,8 @@ void frmSRD::afterNetworkCheck() {
 void frmSRD::fillNameList() {
   cboName_->blockSignals(true);
   cboName_->clear();
-  for (const NameListItem& item : session_.studentTables.nameList) cboName_->addItem(ToQString(item.text));
+  for (const NameListItem& item : session_.studentTables.nameList)
+    cboName_->addItem(ToQString(item.text), QVariant::fromValue(item.recordNumber));
   cboName_->blockSignals(false);
 }
 

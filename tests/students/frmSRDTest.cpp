@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <set>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -237,6 +238,19 @@ TEST_F(frmSRDTest, FindByNumberLandsOnThatStudentAmongNamesAlike) {
   EXPECT_TRUE(dialogs.done());
   EXPECT_EQ(Name(), "Ng, Al");
   EXPECT_EQ(window->currentStudentNumber(), 5);
+}
+
+TEST_F(frmSRDTest, ChoosingANameShowsTheStudentItCarriesAmongNamesAlike) {
+  dialogs.expect("WARNING!  -  WARNING!  -  WARNING!", Answer::Ok);  // two students of one name
+  Open({Student(5, "Ng, Al"), Student(9, "Ng, Al"), Student(2, "Berg, Tom")});
+  auto* name = FindControl<QComboBox>(window.get(), "cboName");
+  ASSERT_EQ(name->itemText(1), "Ng, Al");
+  ASSERT_EQ(name->itemText(2), "Ng, Al");
+  emit name->activated(2);
+  const int second = window->currentStudentNumber();
+  emit name->activated(1);
+  const int first = window->currentStudentNumber();
+  EXPECT_EQ((std::set<int>{first, second}), (std::set<int>{5, 9}));
 }
 
 TEST_F(frmSRDTest, AnEditKeepsWhatAnotherWorkstationChangedMeanwhile) {
