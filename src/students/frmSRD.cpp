@@ -106,6 +106,9 @@ QWidget* frmSRD::buildFields() {
   cboName_->setObjectName(QStringLiteral("cboName"));
   cboName_->setToolTip(QStringLiteral(" To Change This Student's Name, Click Options "));
   cboName_->setMaxVisibleItems(20);
+  // The box keeps its width whatever name it shows, so the fields stay put.
+  cboName_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboName_->setMinimumContentsLength(30);
   cboName_->installEventFilter(this);
   QFont nameFont = cboName_->font();
   nameFont.setBold(true);
@@ -236,8 +239,10 @@ QWidget* frmSRD::buildFields() {
 }
 
 void frmSRD::setFieldColours(QLineEdit* box, bool focused) {
+  // A disabled field (a temporarily deleted student's) is greyed as usual.
   box->setStyleSheet(focused ? QStringLiteral("color: white; background-color: red;")
-                             : QStringLiteral("color: darkgreen; background-color: white;"));
+                             : QStringLiteral("QLineEdit { color: darkgreen; background-color: white; }"
+                                              "QLineEdit:disabled { color: gray; background-color: #f0f0f0; }"));
 }
 
 void frmSRD::load() {
