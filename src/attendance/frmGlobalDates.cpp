@@ -137,10 +137,7 @@ void frmGlobalDates::done(int result) {
 
 frmGlobalDates* ShowGlobalDates(Session& session, QWidget* opener) {
   if (!AskToAddClassDatesGlobally(session)) return nullptr;
-  auto* window = new frmGlobalDates(session, opener);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->show();
-  return window;
+  return ShowInFront(new frmGlobalDates(session, opener));
 }
 
 }  // namespace pv

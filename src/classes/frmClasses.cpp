@@ -403,12 +403,7 @@ void frmClasses::done(int result) {
 }
 
 frmClasses* ShowClasses(Session& session, QWidget* opener) {
-  auto* window = new frmClasses(session, opener);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return window;
+  return ShowInFront(new frmClasses(session, opener));
 }
 
 }  // namespace pv

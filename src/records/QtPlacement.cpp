@@ -1,6 +1,8 @@
 #include "records/QtPlacement.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -24,6 +26,20 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& cap
   if (!toolTip.isEmpty()) button->setToolTip(toolTip);
   button->setAutoDefault(false);
   return button;
+}
+
+QAction* MenuCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  return action;
+}
+
+void ShowWidgetInFront(QWidget* window) {
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 }  // namespace pv

@@ -150,18 +150,14 @@ void frmMain::buildToolBar() {
 
 QAction* frmMain::addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                              void (frmMain::*command)()) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(shortcut);
+  QAction* action = MenuCommand(menu, name, caption, shortcut);
   connect(action, &QAction::triggered, this, command);
   return action;
 }
 
 QAction* frmMain::addFutureCommand(QMenu* menu, const char* name, const QString& caption,
                                    const QKeySequence& shortcut) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(shortcut);
+  QAction* action = MenuCommand(menu, name, caption, shortcut);
   action->setEnabled(false);
   return action;
 }

@@ -44,9 +44,7 @@ bool IsWindowShortcut(const QWidget* window, const QKeyEvent* key) {
 
 QAction* frmSRD::addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                             void (frmSRD::*command)()) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(shortcut);
+  QAction* action = MenuCommand(menu, name, caption, shortcut);
   connect(action, &QAction::triggered, this, [this, command] { this->command([&] { (this->*command)(); }); });
   return action;
 }
@@ -60,9 +58,7 @@ QAction* frmSRD::addHelp(QMenu* menu, const char* name, const QString& caption, 
 
 QAction* frmSRD::addLaterCommand(QMenu* menu, const char* name, const QString& caption,
                                  const QKeySequence& shortcut) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(shortcut);
+  QAction* action = MenuCommand(menu, name, caption, shortcut);
   action->setEnabled(false);
   return action;
 }

@@ -111,10 +111,7 @@ void frmCode::done(int result) {
 
 frmCode* ShowCodes(Session& session, QWidget* opener) {
   if (!MayOpenCodes(session)) return nullptr;
-  auto* window = new frmCode(session, opener);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->show();
-  return window;
+  return ShowInFront(new frmCode(session, opener));
 }
 
 }  // namespace pv

@@ -121,10 +121,8 @@ void frmNudge::done(int result) {
 }
 
 frmNudge* ShowNudge(Session& session, std::string reportKey, QWidget* opener) {
-  auto* window = new frmNudge(session, std::move(reportKey), opener);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->show();
-  return window;
+  return ShowInFront(new frmNudge(session, std::move(reportKey), opener));
 }
 
-}  // namespace pv
+}  // namespace pv#include "records/QtPlacement.h"
+

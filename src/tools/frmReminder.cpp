@@ -269,12 +269,7 @@ void frmReminder::done(int result) {
 }
 
 frmReminder* ShowReminder(Session& session, QWidget* mainWindow) {
-  auto* window = new frmReminder(session, mainWindow);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return window;
+  return ShowInFront(new frmReminder(session, mainWindow));
 }
 
 }  // namespace pv
