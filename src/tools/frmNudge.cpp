@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "records/QtPlacement.h"
+
 namespace pv {
 namespace {
 
@@ -124,5 +126,5 @@ frmNudge* ShowNudge(Session& session, std::string reportKey, QWidget* opener) {
   return ShowInFront(new frmNudge(session, std::move(reportKey), opener));
 }
 
-}  // namespace pv#include "records/QtPlacement.h"
+}  // namespace pv
 
