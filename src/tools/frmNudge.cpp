@@ -127,4 +127,3 @@ frmNudge* ShowNudge(Session& session, std::string reportKey, QWidget* opener) {
 }
 
 }  // namespace pv
-
