@@ -46,22 +46,6 @@ std::int64_t RewriteAges(Session& session) {
   return count;
 }
 
-void LoadStudentDisplayFiles(Session& session) {
-  // The class line table is the first thing read from the data folder; a
-  // missing folder is reported here.
-  FileRoutine(session, "Form Load frmSRD", [&] {
-    RecordFile classes;
-    try {
-      classes.open(session.dataFolder / kClassFile.name, kClassFile.recordLength);
-    } catch (const PathNotFound&) {
-      DataFolderNotFound(session, true);
-    }
-    classes.lock(session.dialogs);
-  });
-  RebuildStudentTables(session);
-  session.dialogs.progress().close();
-}
-
 void LoadFamilyDisplayFiles(Session& session) {
   OpenFamily(session);
   session.familyFile.close();

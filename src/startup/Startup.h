@@ -36,10 +36,8 @@ int ComputeAge(DayNumber birth, DayNumber today);
 // number of records.
 std::int64_t RewriteAges(Session& session);
 
-// The file work of the hidden record displays until those windows exist: the
-// class file opened (a missing data folder is reported here), the student
-// tables built, the family file counted.
-void LoadStudentDisplayFiles(Session& session);
+// The file work of the hidden Family Record Display until that window exists:
+// the family file counted.
 void LoadFamilyDisplayFiles(Session& session);
 
 // Refreshes the age of every student (a file of one record is left alone).

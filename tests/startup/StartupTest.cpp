@@ -4,6 +4,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "classes/ClassFile.h"
 #include "records/DataFiles.h"
 #include "records/FileErrors.h"
 #include "records/FileNames.h"
@@ -113,7 +114,11 @@ class RecordingWindows : public StartupWindows {
  public:
   void loadStudentDisplay(Session& session) override {
     calls.push_back("student display");
-    LoadStudentDisplayFiles(session);
+    // The file work of the Student Record Display's load: the class file first
+    // (a missing data folder is reported there), then the student tables.
+    ReadAllClasses(session, "Form Load frmSRD");
+    RebuildStudentTables(session);
+    session.dialogs.progress().close();
   }
   void loadFamilyDisplay(Session& session) override {
     calls.push_back("family display");
