@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <set>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <set>
 
 #include "FindControl.h"
 #include "Processes.h"
@@ -281,6 +281,18 @@ TEST_F(frmSRDTest, AStudentRemovedByAnotherWorkstationIsNotWrittenIntoAnother) {
   EXPECT_EQ(ReadBytes(File()), afterDelete);
   EXPECT_EQ(Name(), "Berg, Tom");
   EXPECT_EQ(window->currentStudentNumber(), 3);
+}
+
+TEST_F(frmSRDTest, AStudentAddedByAnotherWorkstationIsAnnouncedAndTheStepGoesOnFromTheStudentShown) {
+  Open({Student(3, "Berg, Tom"), Student(7, "Lane, Ada")});
+  ASSERT_EQ(Name(), "Berg, Tom");
+  WriteBytes(File(), ReadBytes(File()) + EncodeStudentRecord(Student(9, "Adams, Zoe")));
+  dialogs.expect("Network Notice");
+  Command("mnuNext")->trigger();
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(Name(), "Lane, Ada");
+  Command("mnuNext")->trigger();
+  EXPECT_EQ(Name(), "Adams, Zoe");
 }
 
 TEST_F(frmSRDTest, TheMainWindowCommandSavesAndLeaves) {
