@@ -21,7 +21,8 @@
 namespace pv {
 namespace {
 
-
+// The width an input box gives its prompt.
+constexpr int kInputPromptWidthTwips = 6000;
 
 // Lines passed in may themselves hold CR LF; Qt breaks on LF alone.
 QString Lines(const std::vector<std::string>& lines) {
@@ -197,6 +198,12 @@ std::optional<std::string> QtDialogs::input(const InputBox& box) {
   dialog.setWindowTitle(ToQString(box.title));
   dialog.setLabelText(ToQString(box.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   dialog.setTextValue(ToQString(box.defaultAnswer));
+  // The prompt wraps within the box's width, as an input box's prompt does:
+  // a long first line must not carry the box past the screen's edge.
+  if (auto* label = dialog.findChild<QLabel*>()) {
+    label->setWordWrap(true);
+    label->setFixedWidth(TwipsToPixels(kInputPromptWidthTwips, dialog.logicalDpiX()));
+  }
   if (box.masked) dialog.setTextEchoMode(QLineEdit::Password);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return FromQString(dialog.textValue());
