@@ -20,12 +20,6 @@ namespace pv {
 
 namespace {
 
-QLabel* Label(QWidget* parent, const char* name, const QString& caption) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
-
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& toolTip) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -60,9 +54,9 @@ frmGlobalDates::frmGlobalDates(Session& session, QWidget* opener)
   classes->setObjectName(QStringLiteral("Frame1"));
   txtFrom_ = TextBox(classes, "txtFrom", QStringLiteral(" From What Class? "));
   txtTo_ = TextBox(classes, "txtTo", QStringLiteral(" To What Class? "));
-  auto* label4 = Label(classes, "Label4", QStringLiteral("(Max = %1)").arg(session_.classCount));
-  auto* label1 = Label(classes, "Label1", QStringLiteral("From:"));
-  auto* label2 = Label(classes, "Label2", QStringLiteral("To:"));
+  auto* label4 = NamedLabel(classes, "Label4", QStringLiteral("(Max = %1)").arg(session_.classCount));
+  auto* label1 = NamedLabel(classes, "Label1", QStringLiteral("From:"));
+  auto* label2 = NamedLabel(classes, "Label2", QStringLiteral("To:"));
   label1->setBuddy(txtFrom_);
   label2->setBuddy(txtTo_);
   auto* classGrid = new QGridLayout(classes);
@@ -74,7 +68,7 @@ frmGlobalDates::frmGlobalDates(Session& session, QWidget* opener)
 
   auto* months = new QGroupBox(QStringLiteral("Select The First Month"), this);
   months->setObjectName(QStringLiteral("Frame2"));
-  auto* label3 = Label(months, "Label3", QStringLiteral(" Month:"));
+  auto* label3 = NamedLabel(months, "Label3", QStringLiteral(" Month:"));
   lstMonths_ = new QListWidget(months);
   lstMonths_->setObjectName(QStringLiteral("lstMonths"));
   lstMonths_->setToolTip(QStringLiteral(" Scroll Then Click To Select A Starting Month "));

@@ -22,8 +22,6 @@ std::string Shown(std::string_view text) {
   return shown;
 }
 
-int WholeValue(std::string_view text) { return static_cast<int>(WholeNumber(LeadingNumber(text))); }
-
 }  // namespace
 
 ClassEntry EntryOfClass(const ClassRecord& record) {

@@ -63,7 +63,7 @@ ClassLineTable BuildClassLineTable(const std::vector<ClassRecord>& classes, bool
 
 int ClassNumberOfLine(const std::string& line, bool fullLine) {
   const std::size_t from = fullLine ? kClassLineShownFrom : 0;
-  return from < line.size() ? static_cast<int>(WholeNumber(LeadingNumber(std::string_view(line).substr(from, 3)))) : 0;
+  return from < line.size() ? WholeValue(std::string_view(line).substr(from, 3)) : 0;
 }
 
 }  // namespace pv

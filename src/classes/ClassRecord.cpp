@@ -22,8 +22,6 @@ constexpr std::size_t kExtrasOffset = 70;
 
 constexpr std::array<const char*, 7> kDayNames{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-int WholeValue(std::string_view text) { return static_cast<int>(WholeNumber(LeadingNumber(text))); }
-
 }  // namespace
 
 std::string EncodeClassRecord(const ClassRecord& record) {

@@ -27,13 +27,6 @@ constexpr int kWidthTwips = 9620;
 constexpr int kHeightTwips = 6315;
 constexpr int kAboveCentreTwips = 100;
 
-QLabel* Label(QWidget* parent, const char* name, const QString& text = {}) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 QLineEdit* Box(QWidget* parent, const char* name, int maxLength) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -90,9 +83,9 @@ frmClasses::frmClasses(Session& session, QWidget* opener)
     txtTime_->setCursorPosition(cursor);
   });
 
-  lblClassNumber_ = Label(this, "lblClassNumber");
-  lblStudents_ = Label(this, "lblStudents");
-  lblDateTime_ = Label(this, "lblDateTime");
+  lblClassNumber_ = NamedLabel(this, "lblClassNumber");
+  lblStudents_ = NamedLabel(this, "lblStudents");
+  lblDateTime_ = NamedLabel(this, "lblDateTime");
   lblNotice_ = new QLabel(UnderlineAccessKey(QString::fromLatin1(kRefreshNotice)), this);
   lblNotice_->setObjectName(QStringLiteral("lblNotice"));
   lblNotice_->setTextFormat(Qt::RichText);
@@ -100,7 +93,7 @@ frmClasses::frmClasses(Session& session, QWidget* opener)
   lblNotice_->setWordWrap(true);
   lblNotice_->setStyleSheet(QStringLiteral("color: red;"));
   lblNotice_->hide();
-  auto* lblFoot = Label(this, "lblFoot", QString::fromLatin1(kClassesFootNote));
+  auto* lblFoot = NamedLabel(this, "lblFoot", QString::fromLatin1(kClassesFootNote));
 
   cmdAdd_ = CommandButton(this, "cmdAdd", QStringLiteral("&New"));
   cmdDelete_ = CommandButton(this, "cmdDelete", QStringLiteral("&Delete"));
@@ -123,10 +116,10 @@ frmClasses::frmClasses(Session& session, QWidget* opener)
   connect(cmdEscape_, &QPushButton::clicked, this, &frmClasses::reject);
 
   auto* top = new QHBoxLayout;
-  top->addWidget(Label(this, "lblClassNumberCaption", QStringLiteral("Class No.")));
+  top->addWidget(NamedLabel(this, "lblClassNumberCaption", QStringLiteral("Class No.")));
   top->addWidget(lblClassNumber_);
   top->addSpacing(24);
-  top->addWidget(Label(this, "lblStudentsCaption", QStringLiteral("Students")));
+  top->addWidget(NamedLabel(this, "lblStudentsCaption", QStringLiteral("Students")));
   top->addWidget(lblStudents_);
   top->addStretch();
   top->addWidget(lblDateTime_);
@@ -139,7 +132,7 @@ frmClasses::frmClasses(Session& session, QWidget* opener)
                   {"lblTeacher", "Teacher"}, {"lblStudio", "Studio"}, {"lblLength", "Length"},
                   {"lblAmount", "Amount"}};
   for (int i = 0; i < boxes.size(); ++i) {
-    QLabel* caption = Label(this, captions[i].name, QString::fromLatin1(captions[i].caption));
+    QLabel* caption = NamedLabel(this, captions[i].name, QString::fromLatin1(captions[i].caption));
     caption->setBuddy(boxes[i]);
     fields->addWidget(caption, 0, i);
     fields->addWidget(boxes[i], 1, i);

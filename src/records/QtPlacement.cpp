@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,13 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& cap
   if (!toolTip.isEmpty()) button->setToolTip(toolTip);
   button->setAutoDefault(false);
   return button;
+}
+
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
 }
 
 QAction* MenuCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut) {

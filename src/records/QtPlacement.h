@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QWidget;
@@ -20,6 +21,10 @@ void PlaceOnScreen(QWidget* window, int upTwips, int leftTwips = 0);
 // A command button named `name`; it does not take Enter as the window's
 // default, since Enter moves between fields.
 QPushButton* CommandButton(QWidget* parent, const char* name, const QString& caption, const QString& toolTip = {});
+
+// A label named `name`, its text shown as plain text (names and addresses
+// typed by the office are never read as markup).
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text = {});
 
 // A menu entry named `name`, so that tests and later windows find it.
 QAction* MenuCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});

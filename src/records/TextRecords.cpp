@@ -69,6 +69,8 @@ double LeadingNumber(std::string_view text) {
 
 std::int64_t WholeNumber(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
 
+int WholeValue(std::string_view text) { return static_cast<int>(WholeNumber(LeadingNumber(text))); }
+
 TextRecordWriter& TextRecordWriter::write(std::initializer_list<TextValue> values) {
   bool first = true;
   for (const TextValue& value : values) {

@@ -23,6 +23,9 @@ std::string FormatNumber(Money value);
 double LeadingNumber(std::string_view text);
 // A number made whole, halves to even.
 std::int64_t WholeNumber(double value);
+// The leading number of a text made whole: what a typed or stored count,
+// class number or length means.
+int WholeValue(std::string_view text);
 
 class TextRecordWriter {
  public:

@@ -32,9 +32,7 @@ constexpr int kWidthTwips = 9650;
 constexpr int kHeightTwips = 7350;
 
 QLabel* Label(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = NamedLabel(parent, QString::fromLatin1(name));
   label->setAlignment(Qt::AlignCenter);
   return label;
 }

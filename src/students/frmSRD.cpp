@@ -45,13 +45,6 @@ constexpr Entry kEntries[kStudentEntries] = {
     {"Girth", 4},     {"Height", 4},       {"Size", 4},     {"Misc", 4},
 };
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text = {}) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 // The number of the student at a record, from the number table; 0 for none.
 std::int16_t StudentNumberOfRecord(const Session& session, std::int32_t recordNumber) {
   const auto& numbers = session.studentTables.StudentNumberTable;
@@ -76,7 +69,7 @@ frmSRD::frmSRD(Session& session, std::function<void()> toMainWindow)
   layout->setSpacing(3);
   layout->addWidget(buildFields());
   layout->addWidget(buildButtons());
-  lblBanner_ = Label(central, QStringLiteral("lblBanner"));
+  lblBanner_ = NamedLabel(central, QStringLiteral("lblBanner"));
   lblBanner_->setAlignment(Qt::AlignCenter);
   lblBanner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   layout->addWidget(lblBanner_);
@@ -85,7 +78,7 @@ frmSRD::frmSRD(Session& session, std::function<void()> toMainWindow)
 
   // The picture stands below the name box, the code list at the window's left;
   // both over the fields while shown.
-  picStudent_ = Label(central, QStringLiteral("picStudent"));
+  picStudent_ = NamedLabel(central, QStringLiteral("picStudent"));
   picStudent_->setFrameStyle(QFrame::Box | QFrame::Plain);
   picStudent_->hide();
   picStudent_->installEventFilter(this);
@@ -130,8 +123,8 @@ QWidget* frmSRD::buildFields() {
       showAStudent(found);
     });
   });
-  lblStudentNumber_ = Label(panel, QStringLiteral("lblStudentNumber"));
-  lblRecord_ = Label(panel, QStringLiteral("lblRecord"));
+  lblStudentNumber_ = NamedLabel(panel, QStringLiteral("lblStudentNumber"));
+  lblRecord_ = NamedLabel(panel, QStringLiteral("lblRecord"));
   grid->addWidget(cboName_, 0, 0, 1, 4);
   grid->addWidget(lblStudentNumber_, 0, 4, 1, 2);
   grid->addWidget(lblRecord_, 0, 6, 1, 2);
@@ -146,7 +139,7 @@ QWidget* frmSRD::buildFields() {
     setFieldColours(box, false);
     connect(box, &QLineEdit::textEdited, this, [this, n] { typedInto_.set(static_cast<std::size_t>(n)); });
     txtSRD_[n] = box;
-    lblSRD_[n] = Label(panel, QStringLiteral("lblSRD%1").arg(n), QString::fromLatin1(kEntries[n].caption));
+    lblSRD_[n] = NamedLabel(panel, QStringLiteral("lblSRD%1").arg(n), QString::fromLatin1(kEntries[n].caption));
     lblSRD_[n]->setBuddy(box);
   }
   lblSRD_[kTuitionEntry]->installEventFilter(this);
@@ -158,7 +151,7 @@ QWidget* frmSRD::buildFields() {
     grid->addWidget(txtSRD_[n], 1 + n, 1, 1, 3);
   }
   // Middle: tuition, year, birth date and age, grade, codes, the family.
-  lblCreditCard_ = Label(panel, QStringLiteral("lblCreditCard"), QStringLiteral("*"));
+  lblCreditCard_ = NamedLabel(panel, QStringLiteral("lblCreditCard"), QStringLiteral("*"));
   lblCreditCard_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   lblCreditCard_->hide();
   auto* tuition = new QHBoxLayout;
@@ -170,8 +163,8 @@ QWidget* frmSRD::buildFields() {
   grid->addWidget(txtSRD_[9], 2, 5);
   grid->addWidget(lblSRD_[10], 3, 4);
   grid->addWidget(txtSRD_[10], 3, 5);
-  auto* lblAgeCaption = Label(panel, QStringLiteral("lblAgeCaption"), QStringLiteral("Age"));
-  lblAge_ = Label(panel, QStringLiteral("lblAge"));
+  auto* lblAgeCaption = NamedLabel(panel, QStringLiteral("lblAgeCaption"), QStringLiteral("Age"));
+  lblAge_ = NamedLabel(panel, QStringLiteral("lblAge"));
   lblAge_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   lblAge_->setFixedWidth(lblAge_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
   grid->addWidget(lblAgeCaption, 4, 4);
@@ -180,11 +173,11 @@ QWidget* frmSRD::buildFields() {
   grid->addWidget(txtSRD_[11], 5, 5);
   grid->addWidget(lblSRD_[12], 6, 4);
   grid->addWidget(txtSRD_[12], 6, 5);
-  auto* lblFamilyCaption = Label(panel, QStringLiteral("lblFamilyCaption"), QStringLiteral("Family"));
-  lblFamilyNumber_ = Label(panel, QStringLiteral("lblFamilyNumber"));
+  auto* lblFamilyCaption = NamedLabel(panel, QStringLiteral("lblFamilyCaption"), QStringLiteral("Family"));
+  lblFamilyNumber_ = NamedLabel(panel, QStringLiteral("lblFamilyNumber"));
   lblFamilyNumber_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   lblFamilyNumber_->installEventFilter(this);
-  lblClickForFRD_ = Label(panel, QStringLiteral("lblClickForFRD"), QStringLiteral("Click for the FRD"));
+  lblClickForFRD_ = NamedLabel(panel, QStringLiteral("lblClickForFRD"), QStringLiteral("Click for the FRD"));
   lblClickForFRD_->hide();
   lblFamilyNumber_->setFixedWidth(lblFamilyNumber_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 8);
   auto* family = new QHBoxLayout;
@@ -223,8 +216,8 @@ QWidget* frmSRD::buildFields() {
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(5, 1);
   grid->addWidget(lstSchedule_, 10, 0, 1, 8);
-  lblSummary_ = Label(panel, QStringLiteral("lblSummary"));
-  lblIncomeDate_ = Label(panel, QStringLiteral("lblIncomeDate"));
+  lblSummary_ = NamedLabel(panel, QStringLiteral("lblSummary"));
+  lblIncomeDate_ = NamedLabel(panel, QStringLiteral("lblIncomeDate"));
   lblIncomeDate_->setToolTip(QStringLiteral(" Double-Click Here To Set The Income Date "));
   lblIncomeDate_->setMinimumWidth(lblIncomeDate_->fontMetrics().horizontalAdvance(QString(30, QChar('0'))));
   lblIncomeDate_->installEventFilter(this);

@@ -25,12 +25,6 @@ constexpr int kHelpTopTwips = 1710;
 constexpr int kDateBoxLength = 11;
 constexpr int kShortestDate = 10;  // "3/4" and "6/15/2009" are refused
 
-QLabel* Label(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
-
 }  // namespace
 
 frmReminder::frmReminder(Session& session, QWidget* mainWindow)
@@ -55,14 +49,14 @@ frmReminder::frmReminder(Session& session, QWidget* mainWindow)
     MakeTextBox(box);
   }
 
-  auto* lblDate = Label(this, "lblDate", QStringLiteral("Date"));
+  auto* lblDate = NamedLabel(this, "lblDate", QStringLiteral("Date"));
   lblDate->setBuddy(txtDate_);
-  auto* lblMessage = Label(this, "lblMessage", QStringLiteral("Reminder Message"));
+  auto* lblMessage = NamedLabel(this, "lblMessage", QStringLiteral("Reminder Message"));
   lblMessage->setBuddy(txtReminder_);
-  lblNumber_ = Label(this, "lblNumber", QStringLiteral("0"));
+  lblNumber_ = NamedLabel(this, "lblNumber", QStringLiteral("0"));
   lblNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblReminder0_ = Label(this, "lblReminder0", QStringLiteral("Reminder!"));
-  lblReminder1_ = Label(this, "lblReminder1", QStringLiteral("Reminder!"));
+  lblReminder0_ = NamedLabel(this, "lblReminder0", QStringLiteral("Reminder!"));
+  lblReminder1_ = NamedLabel(this, "lblReminder1", QStringLiteral("Reminder!"));
   for (QLabel* label : {lblReminder0_, lblReminder1_}) {
     QFont font = label->font();
     font.setBold(true);
