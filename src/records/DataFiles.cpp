@@ -1,5 +1,6 @@
 #include "records/DataFiles.h"
 
+#include "records/FamilyLookup.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
 #include "records/StudentLookup.h"
@@ -81,8 +82,6 @@ void CheckNetworkCounts(Session& session) {
 
 void RebuildStudentTables(Session& session) { LoadStudentTables(session); }
 
-// The family tables arrive with the family file; until then there is nothing
-// to rebuild.
-void RebuildFamilyTables(Session&) {}
+void RebuildFamilyTables(Session& session) { LoadFamilyTables(session); }
 
 }  // namespace pv

@@ -13,7 +13,7 @@
 #include "records/PrintValues.h"
 #include "records/Settings.h"
 #include "records/SharedFile.h"
-#include "records/StudentTables.h"
+#include "records/LookupTables.h"
 
 namespace pv {
 
@@ -71,8 +71,9 @@ class Session {
   bool StudentFileLocked() const { return studentFile.locked(); }
   bool FamilyFileLocked() const { return familyFile.locked(); }
 
-  // The student name list, name order and number table.
+  // The name lists, name orders and number tables of students and families.
   StudentTables studentTables;
+  FamilyTables familyTables;
 
   PrintValues print;
 

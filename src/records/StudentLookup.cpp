@@ -8,7 +8,8 @@
 
 #include "records/DataFiles.h"
 #include "records/FileRoutine.h"
-#include "records/StudentFileHold.h"
+#include "records/NamedRecords.h"
+#include "records/DataFileHold.h"
 #include "records/RecordFields.h"
 #include "records/TextCase.h"
 #include "records/TextRecords.h"
@@ -17,80 +18,15 @@
 namespace pv {
 namespace {
 
-// The whole student file, as read in one go under the lock.
-struct StudentFileImage {
-  std::string bytes;
-  std::int64_t count = 0;
-
-  std::string_view record(std::int64_t r) const {
-    return std::string_view(bytes).substr(static_cast<std::size_t>(r - 1) * kStudentRecordLength,
-                                          kStudentRecordLength);
-  }
-  std::string_view name(std::int64_t r) const { return record(r).substr(kStudentNameOffset, kStudentNameWidth); }
-  std::int16_t number(std::int64_t r) const { return GetInt16(record(r), 0); }
-};
+using StudentFileImage = NamedRecordsImage;
 
 // Reads the file whole through the routine at `location`; false on a quiet failure.
 bool ReadStudentFile(Session& session, std::string_view location, StudentFileImage& image) {
   return FileRoutine(session, location, [&] {
     StudentFileHold hold(session);
-    image.count = session.studentFile.count();
-    image.bytes = session.studentFile.readAll();
-    // A last record cut short reads as if completed with zero bytes.
-    image.bytes.resize(static_cast<std::size_t>(image.count) * kStudentRecordLength, '\0');
+    image = ReadNamedRecords(session.studentFile);
     session.studentCount = image.count;
   });
-}
-
-bool Listed(std::string_view name) { return !name.empty() && name.front() != ' '; }
-
-// The records in alphabetical order of their full 30-character names,
-// regardless of case; records with equal names keep their record order.
-struct Alphabetical {
-  std::string keys;  // the names in upper case, 30 bytes each, record after record
-  std::vector<std::int32_t> order;
-
-  std::string_view key(std::int32_t r) const {
-    return std::string_view(keys).substr(static_cast<std::size_t>(r - 1) * kStudentNameWidth, kStudentNameWidth);
-  }
-};
-
-Alphabetical SortByName(const StudentFileImage& image) {
-  Alphabetical sorted;
-  sorted.keys.reserve(static_cast<std::size_t>(image.count) * kStudentNameWidth);
-  for (std::int64_t r = 1; r <= image.count; ++r) sorted.keys += image.name(r);
-  for (char& c : sorted.keys) c = UpperCase(c);
-  sorted.order.resize(static_cast<std::size_t>(image.count));
-  std::iota(sorted.order.begin(), sorted.order.end(), 1);
-  // Compared by character code (memcmp compares unsigned bytes).
-  std::sort(sorted.order.begin(), sorted.order.end(), [&](std::int32_t a, std::int32_t b) {
-    const int c = std::memcmp(sorted.key(a).data(), sorted.key(b).data(), kStudentNameWidth);
-    return c != 0 ? c < 0 : a < b;
-  });
-  return sorted;
-}
-
-// The listed names in the same order: a trimmed name sorts as its padded
-// form does, since the blank comes before every printable character.
-std::vector<NameListItem> BuildNameList(const StudentFileImage& image, const Alphabetical& sorted) {
-  std::vector<NameListItem> list;
-  for (std::int32_t r : sorted.order)
-    if (Listed(image.name(r))) list.push_back({std::string(TrimBlanks(image.name(r))), r});
-  return list;
-}
-
-std::vector<std::int32_t> BuildNameOrder(const Alphabetical& sorted) {
-  std::vector<std::int32_t> order;
-  order.reserve(sorted.order.size() + 1);
-  order.push_back(0);
-  order.insert(order.end(), sorted.order.begin(), sorted.order.end());
-  return order;
-}
-
-std::vector<std::int16_t> BuildNumberTable(const StudentFileImage& image) {
-  std::vector<std::int16_t> numbers(static_cast<std::size_t>(image.count) + 1, 0);
-  for (std::int64_t r = 1; r <= image.count; ++r) numbers[static_cast<std::size_t>(r)] = image.number(r);
-  return numbers;
 }
 
 void WarnOfDuplicate(Session& session, std::string_view laterName) {
@@ -120,7 +56,7 @@ void WarnOfDuplicates(Session& session, const StudentFileImage& image, const Alp
     while (end < order.size() && sorted.key(order[end]) == sorted.key(order[first])) ++end;
     std::vector<std::int32_t> same;  // in record order, as sorted
     for (std::size_t i = first; i < end; ++i)
-      if (Listed(image.name(order[i]))) same.push_back(order[i]);
+      if (IsListedName(image.name(order[i]))) same.push_back(order[i]);
     for (std::size_t i = 0; i < same.size(); ++i)
       for (std::size_t j = i + 1; j < same.size(); ++j) pairs.emplace_back(same[i], same[j]);
     first = end;
@@ -175,11 +111,7 @@ void LoadStudentTables(Session& session) {
 }
 
 std::int64_t StudentRecordNum(Session& session, long number, bool quiet) {
-  const std::vector<std::int16_t>& numbers = session.studentTables.StudentNumberTable;
-  if (numbers.size() > 1 && number >= INT16_MIN && number <= INT16_MAX) {
-    const auto found = std::find(numbers.begin() + 1, numbers.end(), static_cast<std::int16_t>(number));
-    if (found != numbers.end()) return found - numbers.begin();
-  }
+  if (const std::int64_t r = RecordWithNumber(session.studentTables.StudentNumberTable, number)) return r;
   if (!quiet) MsgStudentNotFound(session, number);
   return 0;
 }

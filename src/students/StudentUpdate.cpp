@@ -4,7 +4,7 @@
 #include "records/DateInput.h"
 #include "records/FileErrors.h"
 #include "records/FileRoutine.h"
-#include "records/StudentFileHold.h"
+#include "records/DataFileHold.h"
 #include "records/MoneyText.h"
 #include "records/RecordFields.h"
 

@@ -2,19 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "HexBytes.h"
+
 namespace pv::test {
 namespace {
-
-std::string Hex(std::string_view bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string text;
-  for (unsigned char c : bytes) {
-    if (!text.empty()) text += ' ';
-    text += digits[c >> 4];
-    text += digits[c & 15];
-  }
-  return text;
-}
 
 StudentRecord FilledStudent() {
   StudentRecord s;

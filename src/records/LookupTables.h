@@ -1,7 +1,8 @@
 #pragma once
-// The in-memory tables that take the program from a student's number or name
-// to a record, so that no look-up reads the student file. Built from the file
-// together and rebuilt whenever its records move (see records/StudentLookup.h).
+// The in-memory tables that take the program from a student's or a family's
+// number or name to a record, so that no look-up reads the file. Each set is
+// built from its file in one read and rebuilt whenever its records move (see
+// records/StudentLookup.h and records/FamilyLookup.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ struct StudentTables {
   std::vector<std::int32_t> StudentNameOrder;
   // Entries 1 to StudentCount: entry r is the StudentNumber of record r.
   std::vector<std::int16_t> StudentNumberTable;
+};
+
+// The twins for FAMILY.DAT: the name list of the Family Record Display, the
+// record numbers in name order, and entry r = the FamilyNumber of record r.
+struct FamilyTables {
+  std::vector<NameListItem> nameList;
+  std::vector<std::int32_t> FamilyNameOrder;
+  std::vector<std::int16_t> FamilyNumberTable;
 };
 
 }  // namespace pv

@@ -1,0 +1,59 @@
+#pragma once
+// STUDENTS.DAT and FAMILY.DAT both begin each record with the 16-bit number
+// and the 30-character name. The lookup tables of both are built the same way
+// from one read of the whole file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/LookupTables.h"
+#include "records/SharedFile.h"
+
+namespace pv {
+
+inline constexpr std::size_t kRecordNameOffset = 2;
+inline constexpr std::size_t kRecordNameWidth = 30;
+
+// The whole file, as read in one go under the lock; a last record cut short
+// reads as if completed with zero bytes.
+struct NamedRecordsImage {
+  std::string bytes;
+  std::int64_t count = 0;
+  std::size_t recordLength = 1;
+
+  std::string_view record(std::int64_t r) const {
+    return std::string_view(bytes).substr(static_cast<std::size_t>(r - 1) * recordLength, recordLength);
+  }
+  std::string_view name(std::int64_t r) const { return record(r).substr(kRecordNameOffset, kRecordNameWidth); }
+  std::int16_t number(std::int64_t r) const;
+};
+
+// The open file whole, in one read; the caller holds the lock.
+NamedRecordsImage ReadNamedRecords(const RecordFile& file);
+
+// A name beginning with a blank is left off the name lists.
+bool IsListedName(std::string_view name);
+
+// The records in alphabetical order of their full 30-character names,
+// regardless of case; records with equal names keep their record order.
+struct Alphabetical {
+  std::string keys;  // the names in upper case, 30 bytes each, record after record
+  std::vector<std::int32_t> order;
+
+  std::string_view key(std::int32_t r) const {
+    return std::string_view(keys).substr(static_cast<std::size_t>(r - 1) * kRecordNameWidth, kRecordNameWidth);
+  }
+};
+
+Alphabetical SortByName(const NamedRecordsImage& image);
+// The listed names, trimmed, in the same order.
+std::vector<NameListItem> BuildNameList(const NamedRecordsImage& image, const Alphabetical& sorted);
+// Entries 1 to count: the record numbers in name order; entry 0 unused.
+std::vector<std::int32_t> BuildNameOrder(const Alphabetical& sorted);
+// Entries 1 to count: entry r is the number of record r; entry 0 unused.
+std::vector<std::int16_t> BuildNumberTable(const NamedRecordsImage& image);
+// The first record r whose number-table entry is `number`; 0 when none.
+std::int64_t RecordWithNumber(const std::vector<std::int16_t>& numbers, long number);
+
+}  // namespace pv
