@@ -3,6 +3,7 @@
 #include "records/FamilyLookup.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
+#include "records/RecordFields.h"
 #include "records/StudentLookup.h"
 #include "startup/SettingsFile.h"
 
@@ -83,5 +84,16 @@ void CheckNetworkCounts(Session& session) {
 void RebuildStudentTables(Session& session) { LoadStudentTables(session); }
 
 void RebuildFamilyTables(Session& session) { LoadFamilyTables(session); }
+
+std::int64_t RecordHoldingNumber(const RecordFile& file, std::int16_t number) {
+  const std::string bytes = file.readAll();
+  const std::size_t length = file.recordLength();
+  const std::int64_t count = file.count();
+  for (std::int64_t r = 1; r <= count; ++r) {
+    const std::size_t offset = static_cast<std::size_t>(r - 1) * length;
+    if (offset + 2 <= bytes.size() && GetInt16(std::string_view(bytes).substr(offset, 2), 0) == number) return r;
+  }
+  return 0;
+}
 
 }  // namespace pv

@@ -25,4 +25,9 @@ void CheckNetworkCounts(Session& session);
 void RebuildStudentTables(Session& session);
 void RebuildFamilyTables(Session& session);
 
+// The record of `file` whose number (its first two bytes, as students and
+// families carry theirs) is `number`, searched in the file as it is now: the
+// number tables may lag behind another workstation's delete. 0 when none.
+std::int64_t RecordHoldingNumber(const RecordFile& file, std::int16_t number);
+
 }  // namespace pv

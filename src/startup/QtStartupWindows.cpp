@@ -1,5 +1,6 @@
 #include "startup/QtStartupWindows.h"
 
+#include "families/frmFRD.h"
 #include "startup/frmMain.h"
 #include "startup/frmPassWord.h"
 #include "students/frmSRD.h"
@@ -13,7 +14,14 @@ QtStartupWindows::~QtStartupWindows() = default;
 // Loaded hidden at start, and loaded afresh after a change of year or Location.
 void QtStartupWindows::loadStudentDisplay(Session& session) {
   srd_ = std::make_unique<frmSRD>(session, [this] { backToMainWindow(); });
+  connectDisplays();
   srd_->load();
+}
+
+void QtStartupWindows::loadFamilyDisplay(Session& session) {
+  frd_ = std::make_unique<frmFRD>(session, [this] { backToMainWindow(); });
+  connectDisplays();
+  frd_->load();
 }
 
 void QtStartupWindows::showStudentDisplay(Session&) {
@@ -21,15 +29,40 @@ void QtStartupWindows::showStudentDisplay(Session&) {
 }
 
 // The record displays hide themselves; the Main Window comes back enabled.
+void QtStartupWindows::showFamilyDisplay(Session&) {
+  if (frd_) frd_->showFromMainWindow();
+}
+
+// Only one of the two displays is enabled at a time: the one shown disables
+// itself before calling the other.
+void QtStartupWindows::connectDisplays() {
+  if (srd_)
+    srd_->setFamilyDisplay(
+        [this](std::int16_t familyNumber) {
+          if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
+        },
+        [this] {
+          if (frd_) frd_->showIncomeDate();
+        });
+  if (frd_)
+    frd_->setStudentDisplay(
+        [this](std::int16_t studentNumber) {
+          if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
+        },
+        [this] {
+          if (srd_) srd_->showIncomeDate();
+        });
+}
+
 void QtStartupWindows::backToMainWindow() {
+  for (QMainWindow* display : {static_cast<QMainWindow*>(srd_.get()), static_cast<QMainWindow*>(frd_.get())})
+    if (display) display->hide();
   if (!main_) return;
   main_->setEnabled(true);
   main_->show();
   main_->raise();
   main_->activateWindow();
 }
-
-void QtStartupWindows::loadFamilyDisplay(Session& session) { LoadFamilyDisplayFiles(session); }
 
 frmMain& QtStartupWindows::mainWindowFor(Session& session) {
   if (!main_) main_ = std::make_unique<frmMain>(session, *this, askAccessLevel);

@@ -10,6 +10,7 @@ namespace pv {
 
 class frmMain;
 class frmReminder;
+class frmFRD;
 class frmSRD;
 
 class QtStartupWindows : public StartupWindows {
@@ -20,6 +21,7 @@ class QtStartupWindows : public StartupWindows {
   void loadStudentDisplay(Session& session) override;
   void showStudentDisplay(Session& session) override;
   void loadFamilyDisplay(Session& session) override;
+  void showFamilyDisplay(Session& session) override;
   void showReminderOverMainWindow(Session& session) override;
   void showMainWindow(Session& session) override;
 
@@ -27,6 +29,8 @@ class QtStartupWindows : public StartupWindows {
   frmMain* mainWindow() const { return main_.get(); }
   // The Student Record Display once loaded; null before.
   frmSRD* studentDisplay() const { return srd_.get(); }
+  // The Family Record Display once loaded; null before.
+  frmFRD* familyDisplay() const { return frd_.get(); }
 
   // The access dialog the Main Window's first load shows (tests set their own).
   std::function<void(Session&)> askAccessLevel;
@@ -34,8 +38,11 @@ class QtStartupWindows : public StartupWindows {
  private:
   frmMain& mainWindowFor(Session& session);
   void backToMainWindow();
+  // Each record display leads to the other.
+  void connectDisplays();
   std::unique_ptr<frmMain> main_;
   std::unique_ptr<frmSRD> srd_;
+  std::unique_ptr<frmFRD> frd_;
   QPointer<frmReminder> reminder_;
 };
 

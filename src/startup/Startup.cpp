@@ -46,11 +46,6 @@ std::int64_t RewriteAges(Session& session) {
   return count;
 }
 
-void LoadFamilyDisplayFiles(Session& session) {
-  OpenFamily(session);
-  session.familyFile.close();
-}
-
 void RefreshAges(Session& session) {
   FileRoutine(session, "General Main Brindel_bas", [&] {
     if (!OpenStudent(session) || session.studentCount <= 1) return;

@@ -16,8 +16,12 @@ class StartupWindows {
   // Show the Student Record Display over the Main Window (which has disabled
   // itself), at the student selected in its name list.
   virtual void showStudentDisplay(Session&) {}
-  // Load the Family Record Display without showing it.
+  // Load the Family Record Display without showing it (its family tables and
+  // name list).
   virtual void loadFamilyDisplay(Session& session) = 0;
+  // Show the Family Record Display over the Main Window (which has disabled
+  // itself), at the family selected in its name list.
+  virtual void showFamilyDisplay(Session&) {}
   // A reminder is due: the Main Window disabled, the Reminder window shown over it.
   virtual void showReminderOverMainWindow(Session& session) = 0;
   // Show the Main Window; its first load refuses a second copy and asks for the
@@ -35,10 +39,6 @@ int ComputeAge(DayNumber birth, DayNumber today);
 // age from the birth date, and writes the file back in one write. Returns the
 // number of records.
 std::int64_t RewriteAges(Session& session);
-
-// The file work of the hidden Family Record Display until that window exists:
-// the family file counted.
-void LoadFamilyDisplayFiles(Session& session);
 
 // Refreshes the age of every student (a file of one record is left alone).
 void RefreshAges(Session& session);

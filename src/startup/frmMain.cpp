@@ -116,7 +116,7 @@ void frmMain::buildToolBar() {
   const Button buttons[] = {
       {"Classes", "&Classes", " Create/Change/List/Populate Classes ", &frmMain::openClasses},
       {"SRD", "SRD-F5", " F5 For The Student Record Display ", &frmMain::studentRecordDisplay},
-      {"FRD", "FRD-F6", " F6 For The Family Record Display ", nullptr},
+      {"FRD", "FRD-F6", " F6 For The Family Record Display ", &frmMain::familyRecordDisplay},
       {"AR", "&AR", " Accounts Receivable / Statements ", nullptr},
       {"Apportion", "App&or", " Apportion Your Tuition Income ", nullptr},
       {"Ledgers", "&Ledgers", " Audits, Income Ledgers, Financial Reports ", nullptr},
@@ -206,8 +206,8 @@ void frmMain::buildMenus() {
   mnuGoTo_->setObjectName(QStringLiteral("mnuGoTo"));
   addCommand(mnuGoTo_, "mnuStudentRecordDisplay", QStringLiteral("&Student Record Display"),
              QKeySequence(Qt::Key_F5), &frmMain::studentRecordDisplay);
-  addFutureCommand(mnuGoTo_, "mnuFamilyRecordDisplay", QStringLiteral("&Family Record Display"),
-                   QKeySequence(Qt::Key_F6));
+  addCommand(mnuGoTo_, "mnuFamilyRecordDisplay", QStringLiteral("&Family Record Display"),
+             QKeySequence(Qt::Key_F6), &frmMain::familyRecordDisplay);
   addCommand(mnuGoTo_, "mnuAlarmClock", QStringLiteral("&Alarm Clock"), {}, &frmMain::alarmClock);
   addCommand(mnuGoTo_, "mnuCodes", QStringLiteral("&Codes"), {}, &frmMain::openCodes);
   addFutureCommand(mnuGoTo_, "mnuGlobalTuition", QStringLiteral("&Global Tuition Change"));

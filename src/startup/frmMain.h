@@ -53,6 +53,7 @@ class frmMain : public QMainWindow {
   void openClasses();
   void openCodes();
   void studentRecordDisplay();
+  void familyRecordDisplay();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();

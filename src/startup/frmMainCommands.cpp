@@ -141,6 +141,11 @@ void frmMain::studentRecordDisplay() {
   windows_.showStudentDisplay(session_);
 }
 
+void frmMain::familyRecordDisplay() {
+  setEnabled(false);
+  windows_.showFamilyDisplay(session_);
+}
+
 void frmMain::openReminder() {
   run([&] { ShowReminder(session_, this); });
 }

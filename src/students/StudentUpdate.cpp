@@ -48,19 +48,6 @@ auto TextField(Record& s, StudentField field) -> decltype(&s.Address) {
 
 bool IsMeasurement(StudentField field) { return field >= StudentField::Bust && field <= StudentField::MeasureMisc; }
 
-// The record holding `studentNumber`, searched in the file as it is now (the
-// number table may lag behind another workstation's delete); 0 when none.
-std::int64_t FindRecordOf(const RecordFile& file, std::int16_t studentNumber) {
-  const std::string bytes = file.readAll();
-  const std::int64_t count = file.count();
-  for (std::int64_t r = 1; r <= count; ++r) {
-    const std::size_t offset = static_cast<std::size_t>(r - 1) * kStudentRecordLength;
-    if (offset + 2 <= bytes.size() && GetInt16(std::string_view(bytes).substr(offset, 2), 0) == studentNumber)
-      return r;
-  }
-  return 0;
-}
-
 }  // namespace
 
 void StudentEdits::setEntry(int entry, std::string_view text, DayNumber today) {
@@ -113,7 +100,7 @@ SavedStudent SaveStudentEdits(Session& session, std::int64_t& recordNum, std::in
     RecordFile& file = session.studentFile;
     const std::int64_t count = file.count();
     std::int64_t r = recordNum;
-    if (r < 1 || r > count || GetInt16(file.read(r), 0) != studentNumber) r = FindRecordOf(file, studentNumber);
+    if (r < 1 || r > count || GetInt16(file.read(r), 0) != studentNumber) r = RecordHoldingNumber(file, studentNumber);
     recordNum = r;
     if (r == 0) {
       saved.outcome = SaveOutcome::StudentGone;

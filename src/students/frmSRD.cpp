@@ -1,6 +1,7 @@
 #include "students/frmSRD.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include "classes/ClassFile.h"
 #include "records/DataFiles.h"
 #include "records/QtPlacement.h"
+#include "records/QtRecordDisplay.h"
 #include "records/QtText.h"
 #include "records/QtTextBox.h"
 #include "records/StudentLookup.h"
@@ -22,7 +24,6 @@
 #include "students/StudentFieldRules.h"
 #include "students/StudentHelpTopics.h"
 #include "students/StudentInfoBoxes.h"
-#include "students/frmSRDCommon.h"
 
 namespace pv {
 namespace {
@@ -248,7 +249,7 @@ void frmSRD::load() {
   LoadStudentTables(session_);
   fillNameList();
   if (!session_.studentTables.nameList.empty()) showAStudent(0); else showNoStudent();
-  lblIncomeDate_->setText(ToQString(IncomeDateLine(session_)));
+  showIncomeDate();
   WriteDefaultCodes(session_, "Form Load frmSRD");
   codes_ = LoadCodeTable(session_, "Form Load frmSRD");
   for (QLineEdit* box : txtSRD_) setFieldColours(box, false);
@@ -257,19 +258,34 @@ void frmSRD::load() {
   PlaceOnScreen(this, 0);
 }
 
-void frmSRD::showFromMainWindow() {
+void frmSRD::showFromMainWindow() { showStudentFromFamilyDisplay(0); }
+
+void frmSRD::showStudentFromFamilyDisplay(std::int16_t studentNumber) {
   setEnabled(true);
   show();
   raise();
   activateWindow();
   command([&] {
-    if (session_.studentTables.nameList.empty()) {
+    // The family display's check of the counts may have rebuilt the tables.
+    fillNameList();
+    showIncomeDate();
+    const auto& list = session_.studentTables.nameList;
+    if (list.empty()) {
       showNoStudent();
       return;
     }
-    showAStudent(std::max(cboName_->currentIndex(), 0));
+    int index = std::clamp(currentListIndex_, 0, static_cast<int>(list.size()) - 1);
+    // The entry carrying the student's record: two students may share a name.
+    const std::int64_t r = studentNumber > 0          ? StudentRecordNum(session_, studentNumber)
+                           : currentStudentNumber_ > 0 ? StudentRecordNum(session_, currentStudentNumber_, true)
+                                                       : 0;
+    for (std::size_t i = 0; r > 0 && i < list.size(); ++i)
+      if (list[i].recordNumber == r) index = static_cast<int>(i);
+    showAStudent(index);
   });
 }
+
+void frmSRD::showIncomeDate() { lblIncomeDate_->setText(ToQString(IncomeDateLine(session_))); }
 
 bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
   for (int n = 0; n < kStudentEntries; ++n) {
@@ -288,11 +304,7 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
         if (n == kCodesEntry && codesKey(static_cast<QKeyEvent*>(event))) return true;
         break;
       case QEvent::ShortcutOverride:
-        // The window's own shortcuts (Ctrl+X, Ctrl+Z, Ctrl+C ...) win over the box's.
-        if (IsWindowShortcut(this, static_cast<QKeyEvent*>(event))) {
-          event->ignore();
-          return true;
-        }
+        if (PassWindowShortcut(this, event)) return true;
         break;
       case QEvent::ContextMenu:
         if (n == kTuitionEntry) {
@@ -332,8 +344,7 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (click && watched == lblFamilyNumber_) {
-    // The family window arrives later; until then the click does nothing.
-    if (!IsLaterCommand("lblFamilyNumber") && current_.FamilyNumber > 0) command([&] { updateCurrentStudent(); });
+    if (current_.FamilyNumber > 0) command([&] { familyRecordDisplay(); });
     return true;
   }
   if (click && watched == picStudent_) {

@@ -34,11 +34,25 @@ class frmSRD : public QMainWindow {
   // `toMainWindow` hides the record displays and brings the Main Window back.
   frmSRD(Session& session, std::function<void()> toMainWindow);
 
+  // Where F6, the FRD button and the family number lead: the Family Record
+  // Display, at the family numbered `familyNumber` (0: at the family it shows);
+  // and how its income date line follows a new posting date set here.
+  void setFamilyDisplay(std::function<void(std::int16_t familyNumber)> showFamily,
+                        std::function<void()> postingDateChanged) {
+    showFamily_ = std::move(showFamily);
+    postingDateChanged_ = std::move(postingDateChanged);
+  }
+
   // The window load: class lines, the student tables and name list, the
   // income date line, the code list; then sized and centred, still hidden.
   void load();
-  // Shown from the Main Window: enabled, at the student selected in the name list.
+  // Shown from the Main Window: enabled, at the student it showed last.
   void showFromMainWindow();
+  // Shown from the Family Record Display: enabled, at the student numbered
+  // `studentNumber`, or at the student it showed last when that is 0.
+  void showStudentFromFamilyDisplay(std::int16_t studentNumber);
+  // The income date line, after a new posting date.
+  void showIncomeDate();
 
   // ShowAStudent: the student at position `listIndex` of the name list.
   void showAStudent(int listIndex);
@@ -55,6 +69,7 @@ class frmSRD : public QMainWindow {
 
   // The commands, as the menus and buttons call them.
   void toMainWindow();
+  void familyRecordDisplay();
   void findSelectAStudent();
   void searchAllYears();
   void nextStudent();
@@ -118,6 +133,8 @@ class frmSRD : public QMainWindow {
 
   Session& session_;
   std::function<void()> toMainWindow_;
+  std::function<void(std::int16_t)> showFamily_;
+  std::function<void()> postingDateChanged_;
 
   StudentRecord current_;
   int currentListIndex_ = -1;

@@ -9,6 +9,7 @@
 #include "records/Clipboard.h"
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
+#include "records/QtRecordDisplay.h"
 #include "records/QtText.h"
 #include "records/StudentLookup.h"
 #include "startup/MainCommands.h"
@@ -22,12 +23,6 @@
 #include "students/frmSRD.h"
 
 namespace pv {
-namespace {
-
-int Wrapped(int index, int count) { return ((index % count) + count) % count; }
-
-}  // namespace
-
 void frmSRD::toMainWindow() {
   // The class pick list, once enrolment is part of the window, closes first here.
   updateCurrentStudent();
@@ -35,6 +30,14 @@ void frmSRD::toMainWindow() {
   picStudent_->hide();
   hide();
   if (toMainWindow_) toMainWindow_();
+}
+
+void frmSRD::familyRecordDisplay() {
+  updateCurrentStudent();
+  if (!showFamily_) return;
+  picStudent_->hide();
+  setEnabled(false);
+  showFamily_(current_.FamilyNumber);
 }
 
 void frmSRD::findSelectAStudent() {
@@ -55,7 +58,7 @@ void frmSRD::nextStudent() {
   if (count == 0) return;
   updateCurrentStudent();
   picStudent_->hide();
-  showAStudent(Wrapped(currentListIndex_ + 1, count));
+  showAStudent(WrappedIndex(currentListIndex_ + 1, count));
 }
 
 void frmSRD::previousStudent() {
@@ -63,7 +66,7 @@ void frmSRD::previousStudent() {
   if (count == 0) return;
   updateCurrentStudent();
   picStudent_->hide();
-  showAStudent(Wrapped(currentListIndex_ - 1, count));
+  showAStudent(WrappedIndex(currentListIndex_ - 1, count));
 }
 
 void frmSRD::adjustGrades() { session_.dialogs.show(GradeAdjustmentUnsupportedBox()); }
@@ -186,7 +189,8 @@ void frmSRD::totalPrice() {
 
 void frmSRD::incomePostingDate() {
   GetPostingDate(session_);
-  lblIncomeDate_->setText(ToQString(IncomeDateLine(session_)));
+  showIncomeDate();
+  if (postingDateChanged_) postingDateChanged_();
 }
 
 }  // namespace pv

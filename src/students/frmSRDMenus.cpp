@@ -8,39 +8,30 @@
 #include <iterator>
 
 #include "records/QtPlacement.h"
+#include "records/QtRecordDisplay.h"
 #include "students/StudentHelpTopics.h"
 #include "students/frmSRD.h"
-#include "students/frmSRDCommon.h"
 
 namespace pv {
 namespace {
 
-// The commands whose windows later work brings (the money windows, the family
-// window, enrolment, registration, transfer and deletes, memos and e-mail,
+// The commands whose windows later work brings (the money windows, enrolment, registration, transfer and deletes, memos and e-mail,
 // the dialer and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuCharge",   "mnuPayment", "mnuAdjustment", "mnuLedger",   "cmdCharge",         "cmdPay",
-    "cmdAdjust",   "cmdLedger",  "cmdDollar",     "mnuFRD",      "cmdFRD",            "lblFamilyNumber",
+    "cmdAdjust",   "cmdLedger",  "cmdDollar",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdPosting",        "cmdAttend",
     "cmdLists",    "mnuRegister", "cmdNew",       "mnuTransfer", "mnuPermanentDelete", "mnuTemporaryDelete",
     "mnuMemo1",    "mnuMemo2",   "cmdEmail",      "cmdTelephone", "cmdAdd",           "cmdDrop",
     "cmdAll",
 };
 
-}  // namespace
-
 bool IsLaterCommand(std::string_view name) {
   return std::find(std::begin(kLaterCommands), std::end(kLaterCommands), name) != std::end(kLaterCommands);
 }
 
-bool IsWindowShortcut(const QWidget* window, const QKeyEvent* key) {
-  const QKeySequence typed(key->keyCombination());
-  const QList<QAction*> actions = window->findChildren<QAction*>();
-  return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
-    return action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == typed;
-  });
-}
+}  // namespace
 
 QAction* frmSRD::addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                             void (frmSRD::*command)()) {
@@ -66,9 +57,8 @@ QAction* frmSRD::addLaterCommand(QMenu* menu, const char* name, const QString& c
 QPushButton* frmSRD::addButton(const char* name, const QString& caption, const QString& tip,
                                void (frmSRD::*command)()) {
   QPushButton* button = CommandButton(nullptr, name, caption, tip);
-  // Sized to the caption: the row of commands must fit the window's width.
-  button->setMinimumWidth(0);
-  button->setFixedWidth(std::max(fontMetrics().horizontalAdvance(caption) + 18, 30));
+  button->setFont(font());
+  FitButtonToCaption(button);
   if (command)
     connect(button, &QPushButton::clicked, this, [this, command] { this->command([&] { (this->*command)(); }); });
   button->setEnabled(command != nullptr && !IsLaterCommand(name));
@@ -95,7 +85,8 @@ void frmSRD::buildMenus() {
 
   QMenu* goTo = bar->addMenu(QStringLiteral("&GoTo"));
   goTo->setObjectName(QStringLiteral("mnuGoTo"));
-  addLaterCommand(goTo, "mnuFRD", QStringLiteral("&Family Record Display"), QKeySequence(Qt::Key_F6));
+  addCommand(goTo, "mnuFRD", QStringLiteral("&Family Record Display"), QKeySequence(Qt::Key_F6),
+             &frmSRD::familyRecordDisplay);
   addCommand(goTo, "mnuMainWindow", QStringLiteral("&Main Window"), QKeySequence(Qt::CTRL | Qt::Key_W),
              &frmSRD::toMainWindow);
   addCommand(goTo, "mnuFind", QStringLiteral("&Find / Select A Student"), QKeySequence(Qt::CTRL | Qt::Key_F),
@@ -196,7 +187,8 @@ QWidget* frmSRD::buildButtons() {
   money->addWidget(addButton("cmdTelephone", QStringLiteral("Tel"), QStringLiteral(" Dial A Telephone Number "),
                              nullptr));
 
-  windows->addWidget(addButton("cmdFRD", QStringLiteral("FRD"), QStringLiteral(" Family Record Display "), nullptr));
+  windows->addWidget(addButton("cmdFRD", QStringLiteral("FRD"), QStringLiteral(" Family Record Display "),
+                               &frmSRD::familyRecordDisplay));
   windows->addWidget(addButton("cmdFind", QStringLiteral("Find"), QStringLiteral(" Find / Select A Student "),
                                &frmSRD::findSelectAStudent));
   windows->addWidget(addButton("cmdPrevious", QStringLiteral("<"), QStringLiteral(" Previous Student "),

@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "classes/ClassFile.h"
 #include "records/DataFiles.h"
+#include "records/FamilyLookup.h"
 #include "records/FileErrors.h"
 #include "records/FileNames.h"
 #include "startup/FirstRun.h"
@@ -122,7 +123,8 @@ class RecordingWindows : public StartupWindows {
   }
   void loadFamilyDisplay(Session& session) override {
     calls.push_back("family display");
-    LoadFamilyDisplayFiles(session);
+    // The file work of the Family Record Display's load: the family tables.
+    LoadFamilyTables(session);
   }
   void showReminderOverMainWindow(Session&) override { calls.push_back("reminder"); }
   void showMainWindow(Session&) override { calls.push_back("main window"); }

@@ -1,0 +1,85 @@
+#include "families/FamilyUpdate.h"
+
+#include <algorithm>
+
+#include "records/DataFileHold.h"
+#include "records/DataFiles.h"
+#include "records/FileRoutine.h"
+#include "records/MoneyText.h"
+
+namespace pv {
+namespace {
+
+// The text field behind each entry; null for the tuition.
+std::string* EntryField(FamilyRecord& f, int entry) {
+  std::string* fields[kFamilyEntries] = {&f.Address,   &f.City,      &f.State,  &f.PostalCode, &f.MailingName,
+                                         &f.HomePhone, &f.WorkPhone, &f.Phone3, nullptr,        &f.Miscellaneous};
+  return fields[entry];
+}
+
+template <class T, std::size_t N>
+bool AnySet(const std::array<std::optional<T>, N>& values) {
+  return std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+}
+
+}  // namespace
+
+bool FamilyEdits::empty() const {
+  return !AnySet(entries) && !tuition && !name && !temporarilyDeleted && !AnySet(members) &&
+         !AnySet(categoryBalance) && !AnySet(categoryStatus) && !familyClasses && !familyMinutes &&
+         !prevStatementDate && !prevStatementBalance;
+}
+
+void FamilyEdits::setEntry(int entry, std::string_view text) {
+  if (entry < 0 || entry >= kFamilyEntries) return;
+  if (entry == kFamilyTuitionEntry)
+    tuition = ParseMoney(text);
+  else
+    entries[static_cast<std::size_t>(entry)] = std::string(text);
+}
+
+void ApplyFamilyEdits(const FamilyEdits& edits, FamilyRecord& family) {
+  for (int n = 0; n < kFamilyEntries; ++n)
+    if (const auto& text = edits.entries[static_cast<std::size_t>(n)]; text && n != kFamilyTuitionEntry)
+      *EntryField(family, n) = *text;
+  if (edits.tuition) family.FamilyTuition = *edits.tuition;
+  if (edits.name) family.FamilyName = *edits.name;
+  if (edits.temporarilyDeleted) SetFamilyFlag(family, 2, *edits.temporarilyDeleted);
+  for (int slot = 1; slot <= kMostMembers; ++slot)
+    if (const auto& member = edits.members[static_cast<std::size_t>(slot)]) family.Members[slot] = *member;
+  for (std::size_t i = 1; i < kFamilyCategoryEntries; ++i) {
+    if (edits.categoryBalance[i]) family.CategoryBalance[i] = *edits.categoryBalance[i];
+    if (edits.categoryStatus[i]) family.CategoryStatus[i] = *edits.categoryStatus[i];
+  }
+  if (edits.familyClasses) family.FamilyClasses = *edits.familyClasses;
+  if (edits.familyMinutes) family.FamilyMinutes = *edits.familyMinutes;
+  if (edits.prevStatementDate) family.PrevStatementDate = *edits.prevStatementDate;
+  if (edits.prevStatementBalance) family.PrevStatementBalance = *edits.prevStatementBalance;
+}
+
+SavedFamily UpdateCurrentFamily(Session& session, std::int64_t& recordNum, std::int16_t familyNumber,
+                                const FamilyEdits& edits) {
+  SavedFamily saved;
+  if (edits.empty() || session.accessMode == AccessMode::ReadOnly) return saved;
+  const bool ran = FileRoutine(session, "General UpdateCurrentFamily FRD_bas", [&] {
+    FamilyFileHold hold(session);
+    RecordFile& file = session.familyFile;
+    std::int64_t r = recordNum;
+    if (r < 1 || r > file.count() || DecodeFamilyRecord(file.read(r)).FamilyNumber != familyNumber)
+      r = RecordHoldingNumber(file, familyNumber);
+    recordNum = r;
+    if (r == 0) {
+      saved.outcome = FamilySaveOutcome::FamilyGone;
+      return;
+    }
+    FamilyRecord family = DecodeFamilyRecord(file.read(r));
+    ApplyFamilyEdits(edits, family);
+    file.write(r, EncodeFamilyRecord(family));
+    saved.outcome = FamilySaveOutcome::Written;
+    saved.record = std::move(family);
+  });
+  if (!ran) saved.outcome = FamilySaveOutcome::Failed;
+  return saved;
+}
+
+}  // namespace pv

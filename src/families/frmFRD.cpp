@@ -1,0 +1,309 @@
+#include "families/frmFRD.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "families/FamilyHelpTopics.h"
+#include "records/FamilyLookup.h"
+#include "records/QtPlacement.h"
+#include "records/QtRecordDisplay.h"
+#include "records/QtText.h"
+#include "records/QtTextBox.h"
+#include "startup/QtProgramEnd.h"
+
+namespace pv {
+namespace {
+
+constexpr int kWidthTwips = 9650;
+constexpr int kHeightTwips = 7400;
+constexpr int kMemberListTwips = 1300;
+
+struct Entry {
+  const char* caption;
+  int maxLength;
+};
+
+// The fields in entry order, with their labels and longest inputs.
+constexpr Entry kEntries[kFamilyEntries] = {
+    {"Address", 30},    {"City", 30},       {"State", 4},      {"Postal (Zip) Code", 10},
+    {"Mailing Name", 30}, {"Home Phone", 12}, {"Work Phone", 12}, {"Phone 3", 12},
+    {"    Family Tuition", 9}, {"Miscellaneous", 62},
+};
+
+}  // namespace
+
+frmFRD::frmFRD(Session& session, std::function<void()> toMainWindow)
+    : QMainWindow(nullptr), session_(session), toMainWindow_(std::move(toMainWindow)) {
+  setObjectName(QStringLiteral("frmFRD"));
+  setWindowTitle(QStringLiteral("FRD - Family Record Display"));
+  // Set in the small type of the working windows, as the student display is.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("picFRD"));
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->setSpacing(3);
+  layout->addWidget(buildFields());
+  layout->addWidget(buildButtons());
+  auto* bottom = new QHBoxLayout;
+  lblIncDate_ = NamedLabel(central, QStringLiteral("lblIncDate"));
+  lblIncDate_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  lblIncDate_->installEventFilter(this);
+  lblFYandStudio_ = NamedLabel(central, QStringLiteral("lblFYandStudio"));
+  lblFYandStudio_->setAlignment(Qt::AlignCenter);
+  lblFYandStudio_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblFYandStudio_->installEventFilter(this);
+  bottom->addWidget(lblIncDate_, 1);
+  bottom->addWidget(lblFYandStudio_, 2);
+  layout->addLayout(bottom);
+  setCentralWidget(central);
+  buildMenus();
+}
+
+QWidget* frmFRD::buildFields() {
+  auto* panel = new QWidget(this);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(2);
+
+  cboName_ = new QComboBox(panel);
+  cboName_->setObjectName(QStringLiteral("cboName"));
+  cboName_->setToolTip(QStringLiteral(" To Change This Family's Name, Click Options "));
+  cboName_->setMaxVisibleItems(20);
+  cboName_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboName_->setMinimumContentsLength(30);
+  cboName_->installEventFilter(this);
+  QFont nameFont = cboName_->font();
+  nameFont.setBold(true);
+  cboName_->setFont(nameFont);
+  connect(cboName_, &QComboBox::activated, this, [this](int index) {
+    // The family chosen is the one the item carries (two families may share a
+    // name), found again should the check of the counts rebuild the list.
+    const std::int64_t chosen = cboName_->itemData(index).value<std::int32_t>();
+    const std::int16_t number = chosen > 0 && static_cast<std::size_t>(chosen) <
+                                                  session_.familyTables.FamilyNumberTable.size()
+                                    ? session_.familyTables.FamilyNumberTable[static_cast<std::size_t>(chosen)]
+                                    : 0;
+    command([&] {
+      if (session_.familyTables.nameList.empty()) return;
+      updateCurrentFamily();
+      const int found = listIndexOfRecord(number ? FamilyRecordNum(session_, number, true) : 0);
+      showAFamily(found < 0 ? 0 : found);
+    });
+  });
+  lblCreditCard_ = NamedLabel(panel, QStringLiteral("lblCreditCard"), QStringLiteral("*"));
+  lblCreditCard_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  lblCreditCard_->setToolTip(QStringLiteral(" A Red * = Automatic Credit Card Billing "));
+  lblCreditCard_->hide();
+  lblFamNum_ = NamedLabel(panel, QStringLiteral("lblFamNum"));
+  lblRecordNum_ = NamedLabel(panel, QStringLiteral("lblRecordNum"));
+  auto* top = new QHBoxLayout;
+  top->addWidget(cboName_, 1);
+  top->addWidget(lblCreditCard_);
+  top->addWidget(lblFamNum_);
+  top->addWidget(lblRecordNum_);
+  grid->addLayout(top, 0, 0, 1, 4);
+
+  for (int n = 0; n < kFamilyEntries; ++n) {
+    auto* box = new QLineEdit(panel);
+    box->setObjectName(QStringLiteral("txtFRD%1").arg(n));
+    box->setMaxLength(kEntries[n].maxLength);
+    box->installEventFilter(this);
+    MakeTextBox(box);
+    connect(box, &QLineEdit::textEdited, this, [this, n] { typedInto_.set(static_cast<std::size_t>(n)); });
+    txtFRD_[n] = box;
+    lblFRD_[n] = NamedLabel(panel, QStringLiteral("lblFRD%1").arg(n), QString::fromLatin1(kEntries[n].caption));
+    lblFRD_[n]->setBuddy(box);
+  }
+  txtFRD_[kFamilyTuitionEntry]->setAlignment(Qt::AlignRight);
+  txtFRD_[kFamilyTuitionEntry]->setFixedWidth(
+      txtFRD_[kFamilyTuitionEntry]->fontMetrics().horizontalAdvance(QString(11, QChar('0'))) + 12);
+  lblFRD_[kFamilyTuitionEntry]->installEventFilter(this);
+
+  // Left: the address, the mailing name and the telephones.
+  for (int n = 0; n <= 7; ++n) {
+    grid->addWidget(lblFRD_[n], 1 + n, 0);
+    grid->addWidget(txtFRD_[n], 1 + n, 1);
+  }
+  grid->addWidget(lblFRD_[9], 9, 0);
+  grid->addWidget(txtFRD_[9], 9, 1, 1, 3);
+
+  // Right: the tuition, the members' totals and what the family's state calls for.
+  grid->addWidget(lblFRD_[kFamilyTuitionEntry], 1, 2);
+  grid->addWidget(txtFRD_[kFamilyTuitionEntry], 1, 3);
+  auto* minutesCaption = NamedLabel(panel, QStringLiteral("lblFamilyMinutesCaption"), QStringLiteral("Family Minutes"));
+  lblTotalFamilyMinutes_ = NamedLabel(panel, QStringLiteral("lblTotalFamilyMinutes"));
+  lblTotalFamilyMinutes_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  grid->addWidget(minutesCaption, 2, 2);
+  grid->addWidget(lblTotalFamilyMinutes_, 2, 3);
+  auto* classesCaption = NamedLabel(panel, QStringLiteral("lblClassesCaption"),
+                                    QStringLiteral("Family Members: Classes"));
+  Label4_ = NamedLabel(panel, QStringLiteral("Label4"));
+  Label4_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  grid->addWidget(classesCaption, 3, 2, 1, 2);
+  grid->addWidget(Label4_, 4, 2, 1, 2);
+  cmdOwes_ = CommandButton(panel, "cmdOwes", QString(), QStringLiteral(" This Family Owes Money "));
+  cmdOwes_->setFixedWidth(cmdOwes_->fontMetrics().horizontalAdvance(QStringLiteral("$$$$")));
+  cmdOwes_->setEnabled(false);  // it opens the ledger, which arrives later
+  auto* owes = new QHBoxLayout;
+  owes->addWidget(cmdOwes_);
+  for (const char* name : {"cmdEMail", "cmdPhone"}) {
+    QPushButton* button = CommandButton(panel, name, QString::fromLatin1(name) == "cmdEMail" ? "E" : "Tel");
+    FitButtonToCaption(button);
+    button->setEnabled(false);
+    owes->addWidget(button);
+  }
+  owes->addStretch();
+  grid->addLayout(owes, 5, 2, 1, 2);
+  lblTempDeleted_ = NamedLabel(panel, QStringLiteral("lblTempDeleted"),
+                               QStringLiteral("INFORMATION: This family is Temporarily Deleted."));
+  lblTempDeleted_->setToolTip(QStringLiteral(" Double-Click To Re-instate This Family "));
+  lblTempDeleted_->installEventFilter(this);
+  lblWarning_ = NamedLabel(panel, QStringLiteral("lblWarning"),
+                           QStringLiteral("WARNING! There is only one family member!"));
+  lblWarning2_ = NamedLabel(panel, QStringLiteral("lblWarning2"),
+                            QStringLiteral("WARNING! There are no family members here!"));
+  for (QLabel* label : {lblTempDeleted_, lblWarning_, lblWarning2_}) {
+    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    label->hide();
+  }
+  grid->addWidget(lblTempDeleted_, 6, 2, 1, 2);
+  grid->addWidget(lblWarning_, 7, 2, 1, 2);
+  grid->addWidget(lblWarning2_, 8, 2, 1, 2);
+
+  // The members, with the way to their student records.
+  lstMembers_ = new QListWidget(panel);
+  lstMembers_->setObjectName(QStringLiteral("lstMembers"));
+  QFont fixed(QStringLiteral("Courier New"));
+  fixed.setStyleHint(QFont::Monospace);
+  fixed.setPointSize(9);
+  lstMembers_->setFont(fixed);
+  lstMembers_->setFixedHeight(TwipsToPixels(kMemberListTwips, logicalDpiY()));
+  connect(lstMembers_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { memberClicked(item); });
+  grid->addWidget(lstMembers_, 10, 0, 1, 3);
+  auto* members = new QVBoxLayout;
+  auto* lblGoToSRD = NamedLabel(panel, QStringLiteral("lblGoToSRD"),
+                                QStringLiteral("To go to the SRD of a student in this family,\nclick the student."));
+  members->addWidget(lblGoToSRD);
+  for (const auto& [name, caption, tip] :
+       {std::tuple{"cmdAdd", "&+ Add", " Add A Student To This Family "},
+        std::tuple{"cmdDrop", "&- Drop", " Drop A Student From This Family "}}) {
+    QPushButton* button = CommandButton(panel, name, QString::fromLatin1(caption), QString::fromLatin1(tip));
+    FitButtonToCaption(button);
+    button->setEnabled(false);
+    members->addWidget(button);
+  }
+  members->addStretch();
+  grid->addLayout(members, 10, 3);
+  grid->setColumnStretch(1, 1);
+  return panel;
+}
+
+void frmFRD::load() {
+  LoadFamilyTables(session_);
+  fillNameList();
+  if (!session_.familyTables.nameList.empty()) showAFamily(0); else showNoFamily();
+  showIncomeDate();
+  resize(TwipsToPixels(kWidthTwips, logicalDpiX()), TwipsToPixels(kHeightTwips, logicalDpiY()));
+  PlaceOnScreen(this, 0);
+}
+
+void frmFRD::showFromMainWindow() {
+  setEnabled(true);
+  show();
+  raise();
+  activateWindow();
+  command([&] {
+    fillNameList();
+    if (session_.familyTables.nameList.empty()) {
+      showNoFamily();
+      return;
+    }
+    showAFamily(std::max(currentListIndex_, 0));
+  });
+}
+
+void frmFRD::showFamilyFromStudentDisplay(std::int16_t familyNumber) {
+  setEnabled(true);
+  show();
+  raise();
+  activateWindow();
+  command([&] {
+    fillNameList();
+    if (session_.familyTables.nameList.empty()) {
+      showNoFamily();
+      return;
+    }
+    int index = std::max(currentListIndex_, 0);
+    if (familyNumber > 0)
+      if (const int found = listIndexOfRecord(FamilyRecordNum(session_, familyNumber)); found >= 0) index = found;
+    showAFamily(index);
+  });
+}
+
+bool frmFRD::eventFilter(QObject* watched, QEvent* event) {
+  for (int n = 0; n < kFamilyEntries; ++n) {
+    if (watched != txtFRD_[n]) continue;
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        RunGuarded(session_, [&] { fieldEntered(n); });
+        break;
+      case QEvent::FocusOut:
+        if (LeftByTheUser(event) && lastFieldEntered_ == n) RunGuarded(session_, [&] { fieldLeft(n); });
+        break;
+      case QEvent::ShortcutOverride:
+        if (PassWindowShortcut(this, event)) return true;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+  const bool click = event->type() == QEvent::MouseButtonPress &&
+                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+  if (watched == cboName_ && event->type() == QEvent::KeyPress) {
+    // Names change only through Change This Family's Name.
+    if (!static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+      session_.dialogs.beep();
+      return true;
+    }
+    return false;
+  }
+  if (click && watched == lblFRD_[kFamilyTuitionEntry]) {
+    RunGuarded(session_, [&] { showHelp(kFamilyTuitionHelp); });
+    return true;
+  }
+  if (doubleClick && watched == lblTempDeleted_) {
+    command([&] { reinstate(); });
+    return true;
+  }
+  if (doubleClick && watched == lblFYandStudio_) {
+    command([&] { hiddenDelete(); });
+    return true;
+  }
+  if (doubleClick && watched == lblIncDate_) {
+    command([&] { incomePostingDate(); });
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmFRD::closeEvent(QCloseEvent* event) {
+  // The close box is the Esc button; the window stays loaded.
+  event->ignore();
+  command([&] { toMainWindow(); });
+}
+
+}  // namespace pv

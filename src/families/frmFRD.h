@@ -1,0 +1,168 @@
+#pragma once
+// The Family Record Display: one family of the active year and Location with
+// its members, its fields edited in place and saved as the cursor leaves a
+// changed field, the moves between families, and the commands that start from
+// a family. Loaded once at start and hidden; shown over the Main Window or the
+// Student Record Display when called.
+#include <QMainWindow>
+#include <array>
+#include <bitset>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "families/FamilyRecord.h"
+#include "families/FamilyUpdate.h"
+#include "records/HelpViewer.h"
+#include "records/Session.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+
+namespace pv {
+
+class frmFRD : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `toMainWindow` hides the record displays and brings the Main Window back.
+  frmFRD(Session& session, std::function<void()> toMainWindow);
+
+  // Where the member list and F5 lead: the Student Record Display, at the
+  // student numbered `studentNumber` (0: at the student it shows); and how its
+  // income date line follows a new posting date set here.
+  void setStudentDisplay(std::function<void(std::int16_t studentNumber)> showStudent,
+                         std::function<void()> postingDateChanged) {
+    showStudent_ = std::move(showStudent);
+    postingDateChanged_ = std::move(postingDateChanged);
+  }
+
+  // The window load: the family tables and name list, the income date line;
+  // then sized and centred, still hidden.
+  void load();
+  // Shown from the Main Window: enabled, at the family selected in the name list.
+  void showFromMainWindow();
+  // Shown from the Student Record Display: enabled, at the family numbered
+  // `familyNumber`, or at the family it showed last when that is 0.
+  void showFamilyFromStudentDisplay(std::int16_t familyNumber);
+
+  // ShowAFamily: the family at position `listIndex` of the name list.
+  void showAFamily(int listIndex);
+  // UpdateCurrentFamily: the fields edited since the family was shown or last
+  // saved are written into the family's record.
+  void updateCurrentFamily();
+
+  int currentListIndex() const { return currentListIndex_; }
+  std::int64_t currentRecordNum() const { return currentRecordNum_; }
+  std::int16_t currentFamilyNumber() const { return currentFamilyNumber_; }
+  const FamilyRecord& currentFamily() const { return current_; }
+  // The members' class numbers in member order (at most 50), for the equal
+  // split of a tuition payment.
+  const std::vector<int>& familyClassList() const { return familyClassList_; }
+  // The posting date line, refreshed by the other display's posting date command.
+  void showIncomeDate();
+
+  // The commands, as the menus and buttons call them.
+  void toMainWindow();
+  void toStudentDisplay();
+  void findSelectAFamily();
+  void nextFamily();
+  void previousFamily();
+  void changeName();
+  void temporarilyDelete();
+  void reinstate();
+  void hiddenDelete();
+  void copyFamily();
+  void undo();
+  void refresh();
+  void registrationDate();
+  void emailAddress();
+  void incomePostingDate();
+  void recital();
+  void creditCard();
+  void showHelp(const HelpTopic& topic);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Building the window (frmFRD.cpp, frmFRDMenus.cpp).
+  QWidget* buildFields();
+  QWidget* buildButtons();
+  void buildMenus();
+  QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                      void (frmFRD::*command)());
+  QAction* addHelp(QMenu* menu, const char* name, const QString& caption, const HelpTopic& topic);
+  QPushButton* addButton(int index, const QString& caption, const QString& tip, void (frmFRD::*command)());
+  // Enables a command that this window carries out; the commands whose windows
+  // are not part of the program yet stay disabled whatever the family.
+  void enableCommand(const char* name, bool enabled);
+
+  // Showing (frmFRDShow.cpp).
+  void fillNameList();
+  void fillFields();
+  void fillMembers();
+  void showNoFamily();
+  void reshowCurrent();
+  // A member slot names a student that is not there: the repair offered.
+  // False when the family is not shown after it.
+  bool repairFamily(int slot, std::int16_t studentNumber);
+  // The list entry of the family at record `recordNum`; -1 when none.
+  int listIndexOfRecord(std::int64_t recordNum) const;
+  // Runs a command as the window runs them all: the network counts first
+  // (which may rebuild the name list), and no exception past the event loop.
+  void command(const std::function<void()>& body);
+  void afterNetworkCheck();
+  // Writes `edits` (a rename, a flag, a member slot) at once, with what else was typed.
+  SavedFamily save(const FamilyEdits& edits);
+
+  // The fields (frmFRDFields.cpp).
+  void fieldEntered(int entry);
+  void fieldLeft(int entry);
+  void setEntryText(int entry, const std::string& text);
+  std::string entryText(int entry) const;
+  void memberClicked(QListWidgetItem* item);
+
+  Session& session_;
+  std::function<void()> toMainWindow_;
+  std::function<void(std::int16_t)> showStudent_;
+  std::function<void()> postingDateChanged_;
+
+  FamilyRecord current_;
+  int currentListIndex_ = -1;
+  std::int64_t currentRecordNum_ = 0;
+  std::int16_t currentFamilyNumber_ = 0;
+  std::vector<std::string> memberLines_;
+  std::vector<int> familyClassList_;
+  // The text of each field when the family was shown (Undo), and when it was
+  // last shown or saved; the fields the user typed into since.
+  std::array<std::string, kFamilyEntries> undoTexts_;
+  std::array<std::string, kFamilyEntries> savedTexts_;
+  std::bitset<kFamilyEntries> typedInto_;
+  int lastFieldEntered_ = -1;
+
+  QComboBox* cboName_ = nullptr;
+  std::array<QLineEdit*, kFamilyEntries> txtFRD_{};
+  std::array<QLabel*, kFamilyEntries> lblFRD_{};
+  QLabel* lblFamNum_ = nullptr;
+  QLabel* lblRecordNum_ = nullptr;
+  QLabel* Label4_ = nullptr;
+  QLabel* lblTotalFamilyMinutes_ = nullptr;
+  QLabel* lblCreditCard_ = nullptr;
+  QLabel* lblTempDeleted_ = nullptr;
+  QLabel* lblWarning_ = nullptr;
+  QLabel* lblWarning2_ = nullptr;
+  QLabel* lblIncDate_ = nullptr;
+  QLabel* lblFYandStudio_ = nullptr;
+  QListWidget* lstMembers_ = nullptr;
+  QPushButton* cmdOwes_ = nullptr;
+};
+
+}  // namespace pv

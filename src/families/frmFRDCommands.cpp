@@ -1,0 +1,155 @@
+// The Family Record Display's commands.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "families/FamilyCommands.h"
+#include "families/FamilyDisplayTexts.h"
+#include "families/frmFRD.h"
+#include "records/Clipboard.h"
+#include "records/FamilyLookup.h"
+#include "records/MessageBoxes.h"
+#include "records/QtPlacement.h"
+#include "records/QtRecordDisplay.h"
+#include "records/QtText.h"
+#include "startup/MainCommands.h"
+#include "startup/Startup.h"
+#include "students/StudentDisplayTexts.h"
+
+namespace pv {
+
+void frmFRD::toMainWindow() {
+  // An add or drop in progress, once members are added and dropped here, ends first.
+  updateCurrentFamily();
+  session_.returnTo = '\0';
+  for (QLineEdit* box : txtFRD_) box->setEnabled(true);
+  hide();
+  if (toMainWindow_) toMainWindow_();
+}
+
+void frmFRD::toStudentDisplay() {
+  updateCurrentFamily();
+  if (session_.studentTables.nameList.empty() || !showStudent_) {
+    toMainWindow();
+    return;
+  }
+  setEnabled(false);
+  showStudent_(0);
+}
+
+void frmFRD::findSelectAFamily() {
+  if (session_.familyTables.nameList.empty()) return;
+  updateCurrentFamily();
+  FindSelectAFamily(session_, [this](int listIndex) { showAFamily(listIndex); });
+}
+
+void frmFRD::nextFamily() {
+  const int count = static_cast<int>(session_.familyTables.nameList.size());
+  if (count == 0) return;
+  updateCurrentFamily();
+  showAFamily(WrappedIndex(currentListIndex_ + 1, count));
+}
+
+void frmFRD::previousFamily() {
+  const int count = static_cast<int>(session_.familyTables.nameList.size());
+  if (count == 0) return;
+  updateCurrentFamily();
+  showAFamily(WrappedIndex(currentListIndex_ - 1, count));
+}
+
+void frmFRD::changeName() {
+  if (RefuseReadOnly(session_)) return;
+  if (IsFamilyTemporarilyDeleted(current_)) {
+    session_.dialogs.beep();
+    return;
+  }
+  if (currentRecordNum_ == 0) return;
+  const std::optional<std::string> name = AskNewFamilyName(session_);
+  if (!name) return;
+  FamilyEdits edits;
+  edits.name = *name;
+  save(edits);
+  LoadFamilyTables(session_);
+  session_.knownFamilyCount = session_.familyCount;
+  currentListIndex_ = -1;
+  fillNameList();
+  if (session_.familyTables.nameList.empty()) showNoFamily(); else showAFamily(0);
+}
+
+void frmFRD::temporarilyDelete() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0) {
+    session_.dialogs.beep();
+    return;
+  }
+  if (!AskTemporaryDelete(session_, current_)) return;
+  FamilyEdits edits;
+  edits.temporarilyDeleted = '1';
+  save(edits);
+  reshowCurrent();
+}
+
+void frmFRD::reinstate() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0 || !AskReinstate(session_, current_)) return;
+  FamilyEdits edits;
+  edits.temporarilyDeleted = '0';
+  save(edits);
+  reshowCurrent();
+}
+
+void frmFRD::hiddenDelete() {
+  if (currentRecordNum_ == 0) return;
+  if (!HiddenDeleteCodeMatches(session_, currentFamilyNumber_)) return;
+  session_.dialogs.beep();
+  // Delete This Family runs here whether or not its menu item is enabled,
+  // once deleting families is part of the program.
+  HiddenDeleteAllowed(session_, current_);
+}
+
+void frmFRD::copyFamily() {
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  if (session_.clipboard)
+    session_.clipboard->setText(FamilyClipboardText(FromQString(cboName_->currentText()), current_, memberLines_));
+}
+
+void frmFRD::refresh() {
+  resize(TwipsToPixels(9650, logicalDpiX()), TwipsToPixels(7400, logicalDpiY()));
+  PlaceOnScreen(this, 0);
+  // The tuition and totals pass; the family is shown again with what it wrote.
+  RecalculateTuition(session_);
+  updateCurrentFamily();
+  reshowCurrent();
+}
+
+void frmFRD::registrationDate() {
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  ShowFamilyRegistrationDate(session_, current_);
+}
+
+void frmFRD::emailAddress() {
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  ShowFamilyEmail(session_, current_);
+}
+
+void frmFRD::incomePostingDate() {
+  GetPostingDate(session_);
+  showIncomeDate();
+  if (postingDateChanged_) postingDateChanged_();
+}
+
+void frmFRD::showIncomeDate() {
+  const std::string line = IncomeDateLine(session_);
+  lblIncDate_->setText(ToQString(line));
+  lblIncDate_->setToolTip(line.empty() ? QStringLiteral(" Double-Click Here To Set The Income Date ")
+                                       : QStringLiteral(" Pavolistra Will Use This Date When Posting Charges & Payments "));
+}
+
+void frmFRD::recital() { RecitalNetworkWarning(session_); }
+
+void frmFRD::creditCard() { session_.dialogs.show(FamilyCreditCardUnsupportedBox()); }
+
+}  // namespace pv

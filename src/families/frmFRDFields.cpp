@@ -1,0 +1,65 @@
+// The fields of the Family Record Display: what happens as the cursor enters
+// and leaves them, and the member list's way to the student display.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "families/FamilyFieldRules.h"
+#include "families/FamilyHelpTopics.h"
+#include "families/frmFRD.h"
+#include "records/HelpViewer.h"
+#include "records/QtText.h"
+#include "startup/QtProgramEnd.h"
+
+namespace pv {
+
+std::string frmFRD::entryText(int entry) const { return FromQString(txtFRD_[entry]->text()); }
+
+void frmFRD::setEntryText(int entry, const std::string& text) { txtFRD_[entry]->setText(ToQString(text)); }
+
+void frmFRD::fieldEntered(int entry) {
+  // Back from a box or another window, the cursor never left the field.
+  if (lastFieldEntered_ == entry) return;
+  lastFieldEntered_ = entry;
+  if (currentRecordNum_ == 0) return;
+  const std::string shown = entryText(entry);
+  const std::string entered = FamilyTextOnEntry(entry, shown);
+  if (entered != shown) setEntryText(entry, entered);
+  const double tuitionHelp = session_.settings.familyShareTuitionHelp;
+  if (entry == kFamilyTuitionEntry && (tuitionHelp == 11 || tuitionHelp == 21))
+    showHelp(kFamilyTuitionReminderHelp);
+}
+
+void frmFRD::fieldLeft(int entry) {
+  lastFieldEntered_ = -1;
+  if (currentRecordNum_ == 0) return;
+  const std::string text = entryText(entry);
+  const FamilyFieldExit left = FamilyFieldExitRule(entry, text);
+  if (left.beep) session_.dialogs.beep();
+  if (left.text != text) setEntryText(entry, left.text);
+  updateCurrentFamily();
+}
+
+void frmFRD::undo() {
+  if (lastFieldEntered_ < 0) return;
+  setEntryText(lastFieldEntered_, undoTexts_[lastFieldEntered_]);
+  typedInto_.set(static_cast<std::size_t>(lastFieldEntered_));
+}
+
+void frmFRD::memberClicked(QListWidgetItem* item) {
+  if (!item) return;
+  // The student number stands at the start of the line.
+  const auto number = static_cast<std::int16_t>(item->text().left(5).trimmed().toInt());
+  command([&] {
+    if (number <= 0 || session_.studentTables.nameList.empty() || !showStudent_) return;
+    updateCurrentFamily();
+    setEnabled(false);
+    showStudent_(number);
+  });
+}
+
+void frmFRD::showHelp(const HelpTopic& topic) {
+  if (session_.help) session_.help->show(topic);
+}
+
+}  // namespace pv

@@ -1,0 +1,193 @@
+// The Family Record Display's menus and button bar.
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "families/FamilyHelpTopics.h"
+#include "families/frmFRD.h"
+#include "records/QtPlacement.h"
+#include "records/QtRecordDisplay.h"
+
+namespace pv {
+namespace {
+
+// The commands whose windows later work brings (the money windows and the
+// ledger, apportioning, the query, the other working windows, registration,
+// transfer and deletion, members added and dropped, the memo, e-mail and the
+// dialer). Enabling one is removing it here and connecting it.
+constexpr std::string_view kLaterCommands[] = {
+    "mnuCharge",   "mnuPayment",  "mnuAdjustment", "mnuLedger",   "cmdMenu0",  "cmdMenu1",  "cmdMenu2",
+    "cmdMenu12",   "cmdOwes",     "mnuApportion",  "mnuQuery",    "cmdMenu4",  "cmdMenu6",  "cmdMenu7",
+    "cmdMenu9",    "cmdMenu10",   "mnuRegister",   "cmdMenu15",   "mnuTransfer", "mnuDelete", "cmdAdd",
+    "cmdDrop",     "mnuMemo",     "cmdEMail",      "cmdPhone",    "mnuAddStudentMethod",
+};
+
+bool IsLaterCommand(std::string_view name) {
+  return std::find(std::begin(kLaterCommands), std::end(kLaterCommands), name) != std::end(kLaterCommands);
+}
+
+}  // namespace
+
+QAction* frmFRD::addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                            void (frmFRD::*command)()) {
+  QAction* action = MenuCommand(menu, name, caption, shortcut);
+  if (command)
+    connect(action, &QAction::triggered, this, [this, command] { this->command([&] { (this->*command)(); }); });
+  action->setEnabled(command != nullptr && !IsLaterCommand(name));
+  return action;
+}
+
+QAction* frmFRD::addHelp(QMenu* menu, const char* name, const QString& caption, const HelpTopic& topic) {
+  QAction* action = MenuCommand(menu, name, caption);
+  connect(action, &QAction::triggered, this, [this, &topic] { command([&] { showHelp(topic); }); });
+  return action;
+}
+
+QPushButton* frmFRD::addButton(int index, const QString& caption, const QString& tip, void (frmFRD::*command)()) {
+  const std::string name = "cmdMenu" + std::to_string(index);
+  QPushButton* button = CommandButton(nullptr, name.c_str(), caption, tip);
+  button->setFont(font());
+  FitButtonToCaption(button);
+  if (command)
+    connect(button, &QPushButton::clicked, this, [this, command] { this->command([&] { (this->*command)(); }); });
+  button->setEnabled(command != nullptr && !IsLaterCommand(name));
+  return button;
+}
+
+void frmFRD::enableCommand(const char* name, bool enabled) {
+  const QString objectName = QString::fromLatin1(name);
+  enabled = enabled && !IsLaterCommand(name);
+  if (auto* action = findChild<QAction*>(objectName)) action->setEnabled(enabled);
+}
+
+void frmFRD::buildMenus() {
+  QMenuBar* bar = menuBar();
+  auto topMenu = [&](const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    const bool finances = std::string_view(name) == "mnuFinances";
+    // Opening a menu saves what was typed, as leaving the field would.
+    connect(menu, &QMenu::aboutToShow, this, [this, finances] {
+      command([&] {
+        if (finances && IsFamilyTemporarilyDeleted(current_))
+          session_.dialogs.beep();
+        else
+          updateCurrentFamily();
+      });
+    });
+    return menu;
+  };
+
+  QMenu* finances = topMenu("mnuFinances", QStringLiteral("&Finances"));
+  addCommand(finances, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2), nullptr);
+  addCommand(finances, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3), nullptr);
+  addCommand(finances, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4), nullptr);
+  addCommand(finances, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr);
+  addCommand(finances, "mnuIncomeDate", QStringLiteral("Income / Ledger Posting &Date"),
+             QKeySequence(Qt::CTRL | Qt::Key_D), &frmFRD::incomePostingDate);
+
+  QMenu* goTo = topMenu("mnuGoTo", QStringLiteral("&GoTo"));
+  addCommand(goTo, "mnuSRD", QStringLiteral("&Student Record Display (SRD)"), QKeySequence(Qt::Key_F5),
+             &frmFRD::toStudentDisplay);
+  addCommand(goTo, "mnuMainWindow", QStringLiteral("Main &Window"), QKeySequence(Qt::CTRL | Qt::Key_W),
+             &frmFRD::toMainWindow);
+  addCommand(goTo, "mnuFind", QStringLiteral("&Find / Select A Family Record"), QKeySequence(Qt::CTRL | Qt::Key_F),
+             &frmFRD::findSelectAFamily);
+  addCommand(goTo, "mnuNext", QStringLiteral("&Next Family"), QKeySequence(Qt::CTRL | Qt::Key_X),
+             &frmFRD::nextFamily);
+  addCommand(goTo, "mnuPrevious", QStringLiteral("&Previous Family"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+             &frmFRD::previousFamily);
+  addCommand(goTo, "mnuApportion", QStringLiteral("&Apportion"), QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
+  addCommand(goTo, "mnuQuery", QStringLiteral("&Query"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
+  // The network version does not offer the recital operations.
+  QAction* recitalItem = addCommand(goTo, "mnuRecital", QStringLiteral("&Recital"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_R), &frmFRD::recital);
+  recitalItem->setEnabled(false);
+  QAction* goToHelp = addHelp(goTo, "mnuGoToHelp", QStringLiteral("&Help"), kAboutFamiliesHelp);
+  goToHelp->setShortcut(QKeySequence(Qt::Key_F1));
+
+  QMenu* options = topMenu("mnuOptions", QStringLiteral("&Options"));
+  addCommand(options, "mnuRegister", QStringLiteral("&Register A New Family"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             nullptr);
+  addHelp(options, "mnuRegisterHelp", QStringLiteral("    ^ Help"), kRegisterFamilyHelp);
+  addCommand(options, "mnuTransfer", QStringLiteral("&Transfer A Family"), QKeySequence(Qt::CTRL | Qt::Key_T),
+             nullptr);
+  addHelp(options, "mnuTransferHelp", QStringLiteral("    ^ Help"), kTransferFamilyHelp);
+  options->addSeparator();
+  addCommand(options, "mnuChangeName", QStringLiteral("&Change This Family's Name"), {}, &frmFRD::changeName);
+  addCommand(options, "mnuDelete", QStringLiteral("&Delete This Family"), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+             nullptr);
+  addCommand(options, "mnuTemporaryDelete", QStringLiteral("Temporarily Delete This Family"), {},
+             &frmFRD::temporarilyDelete);
+  addHelp(options, "mnuDeleteHelp", QStringLiteral("    ^ Help"), kDeletingFamiliesHelp);
+  options->addSeparator();
+  addCommand(options, "mnuAddStudentMethod", QStringLiteral("Adding A Student (&Method of)"), {}, nullptr);
+  addHelp(options, "mnuAddStudentMethodHelp", QStringLiteral("    ^ Help"), kAddStudentToFamilyHelp);
+  QAction* creditCardItem = addCommand(options, "mnuCreditCard", QStringLiteral("&Automatic Credit Card Payment"),
+                                       QKeySequence(Qt::CTRL | Qt::Key_F3), &frmFRD::creditCard);
+  creditCardItem->setEnabled(false);
+  addHelp(options, "mnuCreditCardHelp", QStringLiteral("    ^ Help"), kFamilyCreditCardHelp);
+  options->addSeparator();
+  addCommand(options, "mnuRefresh", QStringLiteral("&Refresh"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+             &frmFRD::refresh);
+  addCommand(options, "mnuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace), &frmFRD::undo);
+  addCommand(options, "mnuCopy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &frmFRD::copyFamily);
+  addHelp(options, "mnuCopyHelp", QStringLiteral("    ^ Help"), kCopyFrdHelp);
+
+  QMenu* more = topMenu("mnuShowMoreInfo", QStringLiteral("&Show More Info"));
+  addCommand(more, "mnuEMail", QStringLiteral("&E-Mail Address"), QKeySequence(Qt::CTRL | Qt::Key_E),
+             &frmFRD::emailAddress);
+  addCommand(more, "mnuMemo", QStringLiteral("&Memo (Show / Edit)"), QKeySequence(Qt::CTRL | Qt::Key_M), nullptr);
+  addCommand(more, "mnuRegistrationDate", QStringLiteral("Re&gristration Date"), QKeySequence(Qt::CTRL | Qt::Key_G),
+             &frmFRD::registrationDate);
+
+  // The Help menu is a command of its own: it has no items.
+  QAction* help = bar->addAction(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  connect(help, &QAction::triggered, this, [this] { command([&] { showHelp(kAboutFamiliesHelp); }); });
+}
+
+QWidget* frmFRD::buildButtons() {
+  auto* panel = new QWidget(this);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  struct Button {
+    int index;
+    const char* caption;
+    const char* tip;
+    void (frmFRD::*command)();
+  };
+  const Button buttons[] = {
+      {0, "Ledger", " Show The Ledger ", nullptr},
+      {1, "Adjust", " Make An Adjustment ", nullptr},
+      {2, "Pay", " Post A Payment ", nullptr},
+      {12, "Charge", " Post A Charge ", nullptr},
+      {3, "SRD", " Student Record Display ", &frmFRD::toStudentDisplay},
+      {4, "&AR", " Accounts Receivable ", nullptr},
+      {5, "", "", nullptr},
+      {6, "&Ledgers", " Audits And Ledgers ", nullptr},
+      {7, "&Posting", " Income Categories ", nullptr},
+      {8, "Find", " Find / Select A Family ", &frmFRD::findSelectAFamily},
+      {9, "Atte&nd", " Attendance ", nullptr},
+      {10, "Lis&ts", " Lists ", nullptr},
+      {11, "<", " Previous Family ", &frmFRD::previousFamily},
+      {13, ">", " Next Family ", &frmFRD::nextFamily},
+      {15, "New", " Register A New Family ", nullptr},
+  };
+  for (const Button& b : buttons)
+    row->addWidget(addButton(b.index, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.command));
+  row->addStretch();
+  QPushButton* esc = CommandButton(panel, "cmdEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"));
+  FitButtonToCaption(esc);
+  esc->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(esc, &QPushButton::clicked, this, [this] { command([&] { toMainWindow(); }); });
+  row->addWidget(esc);
+  return panel;
+}
+
+}  // namespace pv

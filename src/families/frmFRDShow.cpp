@@ -1,0 +1,213 @@
+// Showing a family in the Family Record Display, and saving what was edited.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "families/FamilyDisplayTexts.h"
+#include "families/FamilyRepair.h"
+#include "families/FamilyShow.h"
+#include "families/frmFRD.h"
+#include "records/DataFiles.h"
+#include "records/FamilyLookup.h"
+#include "records/MessageBoxes.h"
+#include "records/MoneyText.h"
+#include "records/QtText.h"
+#include "startup/QtProgramEnd.h"
+
+namespace pv {
+
+void frmFRD::command(const std::function<void()>& body) {
+  RunGuarded(session_, [&] {
+    const std::int64_t known = session_.knownFamilyCount;
+    CheckNetworkCounts(session_);
+    if (session_.knownFamilyCount != known) afterNetworkCheck();
+    body();
+  });
+}
+
+// Another workstation added or removed families and the tables were built
+// again: the name list follows, and the shown family is found again by number.
+void frmFRD::afterNetworkCheck() {
+  fillNameList();
+  const std::int64_t r = currentFamilyNumber_ ? FamilyRecordNum(session_, currentFamilyNumber_, true) : 0;
+  if (const int index = listIndexOfRecord(r); index >= 0) {
+    currentRecordNum_ = r;
+    currentListIndex_ = index;
+    cboName_->setCurrentIndex(index);
+    lblRecordNum_->setText(ToQString(FamilyRecordCaption(r, session_.familyCount)));
+    return;
+  }
+  // The shown family is gone: what was typed for it has nowhere to go.
+  typedInto_.reset();
+  if (session_.familyTables.nameList.empty()) showNoFamily(); else showAFamily(0);
+}
+
+void frmFRD::fillNameList() {
+  cboName_->blockSignals(true);
+  cboName_->clear();
+  for (const NameListItem& item : session_.familyTables.nameList)
+    cboName_->addItem(ToQString(item.text), QVariant::fromValue(item.recordNumber));
+  if (currentListIndex_ >= 0 && currentListIndex_ < cboName_->count()) cboName_->setCurrentIndex(currentListIndex_);
+  cboName_->blockSignals(false);
+}
+
+int frmFRD::listIndexOfRecord(std::int64_t recordNum) const {
+  const auto& list = session_.familyTables.nameList;
+  for (std::size_t i = 0; recordNum > 0 && i < list.size(); ++i)
+    if (list[i].recordNumber == recordNum) return static_cast<int>(i);
+  return -1;
+}
+
+void frmFRD::showAFamily(int listIndex) {
+  const auto& list = session_.familyTables.nameList;
+  if (listIndex < 0 || listIndex >= static_cast<int>(list.size())) return;
+  const std::int64_t recordNum = list[static_cast<std::size_t>(listIndex)].recordNumber;
+  const std::optional<ShownFamily> shown = ReadShownFamily(session_, recordNum);
+  if (!shown) return;
+  current_ = shown->family;
+  currentListIndex_ = listIndex;
+  currentRecordNum_ = recordNum;
+  currentFamilyNumber_ = current_.FamilyNumber;
+  if (shown->missingSlot != 0) {
+    repairFamily(shown->missingSlot, current_.Members[shown->missingSlot]);
+    return;
+  }
+  cboName_->blockSignals(true);
+  cboName_->setCurrentIndex(listIndex);
+  cboName_->blockSignals(false);
+  lblRecordNum_->setText(ToQString(FamilyRecordCaption(recordNum, session_.familyCount)));
+  lblFamNum_->setText(ToQString(FamilyNumberCaption(currentFamilyNumber_)));
+  fillFields();
+
+  const bool deleted = IsFamilyTemporarilyDeleted(current_);
+  lblCreditCard_->setVisible(IsOnCreditCardList(current_));
+  lblTempDeleted_->setVisible(deleted);
+  for (QLineEdit* box : txtFRD_) box->setEnabled(!deleted);
+  enableCommand("mnuChangeName", !deleted);
+  enableCommand("mnuTemporaryDelete", !deleted);
+  // A family with members cannot be deleted.
+  const int members = FilledMemberSlots(current_);
+  enableCommand("mnuDelete", !deleted && members == 0);
+
+  Label4_->setText(ToQString(FamilyClassesCaption(current_.FamilyClasses, current_.FamilyMinutes)));
+  lblTotalFamilyMinutes_->setText(QString::number(current_.FamilyMinutes));
+  memberLines_.clear();
+  lstMembers_->clear();
+  for (const auto& member : shown->members) {
+    if (!member) continue;
+    memberLines_.push_back(MemberLine(*member));
+    lstMembers_->addItem(ToQString(memberLines_.back()));
+  }
+  familyClassList_ = FamilyClassList(*shown);
+  cmdOwes_->setText(FamilyOwesMoney(current_) ? QStringLiteral("$") : QString());
+  lblWarning_->setVisible(members == 1);
+  lblWarning2_->setVisible(members == 0);
+  lblFYandStudio_->setText(ToQString(FamilyBanner(session_)));
+}
+
+bool frmFRD::repairFamily(int slot, std::int16_t studentNumber) {
+  // A read-only user may look at the offer but not take it.
+  if (AskToFixFamily(session_, studentNumber) && !RefuseReadOnly(session_)) {
+    FamilyEdits edits;
+    edits.members[static_cast<std::size_t>(slot)] = 0;
+    typedInto_.reset();
+    const SavedFamily saved = UpdateCurrentFamily(session_, currentRecordNum_, currentFamilyNumber_, edits);
+    if (saved.outcome == FamilySaveOutcome::Written) {
+      showAFamily(currentListIndex_);
+      ReportFamilyFixed(session_);
+      return true;
+    }
+  } else if (session_.familyTables.nameList.size() > 1 && currentListIndex_ != 1) {
+    showAFamily(1);
+    return true;
+  }
+  // No family to fall back on (or the repair could not be written): the
+  // window shows none rather than offering the same family again and again.
+  showNoFamily();
+  return false;
+}
+
+void frmFRD::fillFields() {
+  const FamilyRecord& f = current_;
+  const std::string texts[kFamilyEntries] = {
+      f.Address,   f.City,      f.State,  f.PostalCode,   f.MailingName,
+      f.HomePhone, f.WorkPhone, f.Phone3, FormatMoneyFixed(f.FamilyTuition), f.Miscellaneous,
+  };
+  for (int n = 0; n < kFamilyEntries; ++n) {
+    txtFRD_[n]->setText(ToQString(texts[n]));
+    // What the box shows, as the box holds it (cut to its longest input).
+    undoTexts_[n] = savedTexts_[n] = entryText(n);
+  }
+  typedInto_.reset();
+}
+
+void frmFRD::showNoFamily() {
+  current_ = FamilyRecord{};
+  currentListIndex_ = -1;
+  currentRecordNum_ = 0;
+  currentFamilyNumber_ = 0;
+  for (int n = 0; n < kFamilyEntries; ++n) {
+    txtFRD_[n]->clear();
+    undoTexts_[n].clear();
+    savedTexts_[n].clear();
+  }
+  typedInto_.reset();
+  memberLines_.clear();
+  familyClassList_.clear();
+  lstMembers_->clear();
+  lblFamNum_->clear();
+  lblRecordNum_->setText(ToQString(FamilyRecordCaption(0, session_.familyCount)));
+  Label4_->clear();
+  lblTotalFamilyMinutes_->clear();
+  cmdOwes_->setText(QString());
+  for (QLabel* label : {lblCreditCard_, lblTempDeleted_, lblWarning_, lblWarning2_}) label->hide();
+  for (const char* name : {"mnuChangeName", "mnuDelete", "mnuTemporaryDelete"}) enableCommand(name, false);
+  lblFYandStudio_->setText(ToQString(FamilyBanner(session_)));
+}
+
+void frmFRD::reshowCurrent() {
+  if (currentListIndex_ >= 0) showAFamily(currentListIndex_);
+}
+
+SavedFamily frmFRD::save(const FamilyEdits& edits) {
+  updateCurrentFamily();  // what else was typed goes first
+  const SavedFamily saved = UpdateCurrentFamily(session_, currentRecordNum_, currentFamilyNumber_, edits);
+  if (saved.outcome == FamilySaveOutcome::Written) current_ = saved.record;
+  return saved;
+}
+
+void frmFRD::updateCurrentFamily() {
+  if (session_.familyTables.nameList.empty() || currentRecordNum_ == 0) return;
+  FamilyEdits edits;
+  std::bitset<kFamilyEntries> saving;
+  for (int n = 0; n < kFamilyEntries; ++n) {
+    const std::string text = entryText(n);
+    if (typedInto_.test(static_cast<std::size_t>(n)) && text != savedTexts_[n]) {
+      edits.setEntry(n, text);
+      saving.set(static_cast<std::size_t>(n));
+    }
+  }
+  if (edits.empty()) return;
+  const SavedFamily saved = UpdateCurrentFamily(session_, currentRecordNum_, currentFamilyNumber_, edits);
+  // Read-only access writes nothing; the boxes keep what was typed.
+  if (saved.outcome == FamilySaveOutcome::Nothing || saved.outcome == FamilySaveOutcome::Failed) return;
+  for (int n = 0; n < kFamilyEntries; ++n)
+    if (saving.test(static_cast<std::size_t>(n))) {
+      savedTexts_[n] = entryText(n);
+      typedInto_.reset(static_cast<std::size_t>(n));
+    }
+  if (saved.outcome == FamilySaveOutcome::FamilyGone) {
+    // Removed by another workstation since it was shown: nothing was written.
+    MsgDataEntryProblem(session_, "Can't find that Family Number.");
+    CheckNetworkCounts(session_);
+    afterNetworkCheck();
+    return;
+  }
+  current_ = saved.record;
+  lblRecordNum_->setText(ToQString(FamilyRecordCaption(currentRecordNum_, session_.familyCount)));
+}
+
+}  // namespace pv
