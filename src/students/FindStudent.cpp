@@ -8,10 +8,10 @@
 #include "records/FileErrors.h"
 #include "records/FileNames.h"
 #include "records/MessageBoxes.h"
+#include "records/NameListFind.h"
 #include "records/RecordFields.h"
 #include "records/StudentLookup.h"
 #include "records/TextCase.h"
-#include "records/TextRecords.h"
 #include "students/StudentRecord.h"
 
 namespace pv {
@@ -20,43 +20,10 @@ namespace {
 void ShowByNumber(Session& session, long number, const std::function<void(int)>& show) {
   const std::int64_t recordNumber = StudentRecordNum(session, number);
   if (recordNumber == 0) return;
-  // The item that carries the record, not the first whose text merely holds
-  // its name: two students may be named alike, and "Ng, Al" is inside "Ang, Alan".
-  const std::vector<NameListItem>& list = session.studentTables.nameList;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].recordNumber == recordNumber) {
-      show(static_cast<int>(i));
-      return;
-    }
-  }
-  // A record whose name begins with a blank is in no list.
-  MsgStudentNotFound(session, number);
-}
-
-void ShowByLetter(Session& session, char letter, const std::function<void(int)>& show) {
-  const std::vector<NameListItem>& list = session.studentTables.nameList;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!list[i].text.empty() && UpperCase(list[i].text.front()) == UpperCase(letter)) {
-      show(static_cast<int>(i));
-      return;
-    }
-  }
-  MsgNameNotFound(session, std::string(1, letter));
-}
-
-void ShowByText(Session& session, const std::string& typed, const std::function<void(int)>& show) {
-  const std::string wanted = UpperCase(typed);
-  const std::vector<NameListItem>& list = session.studentTables.nameList;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (UpperCase(list[i].text).find(wanted) == std::string::npos) continue;
-    show(static_cast<int>(i));
-    const Answer answer = session.dialogs.show(
-        {"Found this Student - Ok?",
-         {"IS THIS THE CORRECT STUDENT?", "", "(If No, Pavolistra will continue the search for " + wanted + ")."},
-         Buttons::YesNo});
-    if (answer == Answer::Yes) return;
-  }
-  MsgNameNotFound(session, typed);
+  if (const std::optional<int> position = ListPositionOfRecord(session.studentTables.nameList, recordNumber))
+    show(*position);
+  else
+    MsgStudentNotFound(session, number);  // a record whose name begins with a blank is in no list
 }
 
 // The student files of every year on disk except the Practice Year, and of
@@ -133,15 +100,10 @@ void FindSelectAStudent(Session& session, const std::function<void(int listIndex
        "Enter one letter to jump to that section of the list.\r\n\r\n"
        "(To search other years and other studios, use the Search function in the GoTo Menu option above.)",
        "Find/Display Another Student - Current Year/Studio", ""});
-  if (!typed || typed->empty()) return;
-  const double value = LeadingNumber(*typed);
-  if (value > 32000 || value < 0) return;
-  if (value > 0)
-    ShowByNumber(session, static_cast<long>(WholeNumber(value)), show);
-  else if (typed->size() == 1)
-    ShowByLetter(session, typed->front(), show);
-  else
-    ShowByText(session, *typed, show);
+  WalkFindAnswer(session, typed,
+                 {session.studentTables.nameList, "Student", show,
+                  [&](long number) { ShowByNumber(session, number, show); },
+                  [&](const std::string& text) { MsgNameNotFound(session, text); }});
 }
 
 SearchResult SearchAllYears(Session& session) {
