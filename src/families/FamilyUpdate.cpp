@@ -12,7 +12,7 @@ namespace {
 
 // The text field behind each entry; null for the tuition.
 std::string* EntryField(FamilyRecord& f, int entry) {
-  std::string* fields[kFamilyEntries] = {&f.Address,   &f.City,      &f.State,  &f.PostalCode, &f.MailingName,
+  std::string* fields[kFamilyFields] = {&f.Address,   &f.City,      &f.State,  &f.PostalCode, &f.MailingName,
                                          &f.HomePhone, &f.WorkPhone, &f.Phone3, nullptr,        &f.Miscellaneous};
   return fields[entry];
 }
@@ -31,7 +31,7 @@ bool FamilyEdits::empty() const {
 }
 
 void FamilyEdits::setEntry(int entry, std::string_view text) {
-  if (entry < 0 || entry >= kFamilyEntries) return;
+  if (entry < 0 || entry >= kFamilyFields) return;
   if (entry == kFamilyTuitionEntry)
     tuition = ParseMoney(text);
   else
@@ -39,7 +39,7 @@ void FamilyEdits::setEntry(int entry, std::string_view text) {
 }
 
 void ApplyFamilyEdits(const FamilyEdits& edits, FamilyRecord& family) {
-  for (int n = 0; n < kFamilyEntries; ++n)
+  for (int n = 0; n < kFamilyFields; ++n)
     if (const auto& text = edits.entries[static_cast<std::size_t>(n)]; text && n != kFamilyTuitionEntry)
       *EntryField(family, n) = *text;
   if (edits.tuition) family.FamilyTuition = *edits.tuition;

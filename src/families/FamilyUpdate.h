@@ -16,21 +16,17 @@
 #include <string>
 #include <string_view>
 
+#include "families/FamilyFieldRules.h"
 #include "families/FamilyRecord.h"
 #include "records/Session.h"
 
 namespace pv {
 
-// The window's ten text boxes, in their order.
-inline constexpr int kFamilyEntries = 10;
-inline constexpr int kFamilyTuitionEntry = 8;
-inline constexpr int kMailingNameEntry = 4;
-
 // What changed; a field without a value is left as the file holds it.
 struct FamilyEdits {
   // Entries 0 to 9 as their text boxes show them (the tuition entry's amount
   // is in `tuition`); texts are cut to their widths when written.
-  std::array<std::optional<std::string>, kFamilyEntries> entries;
+  std::array<std::optional<std::string>, kFamilyFields> entries;
   std::optional<Money> tuition;
   std::optional<std::string> name;
   // Flag character 2: '1' temporarily deleted, '0' reinstated.

@@ -26,16 +26,10 @@ constexpr int kWidthTwips = 9650;
 constexpr int kHeightTwips = 7400;
 constexpr int kMemberListTwips = 1300;
 
-struct Entry {
-  const char* caption;
-  int maxLength;
-};
-
-// The fields in entry order, with their labels and longest inputs.
-constexpr Entry kEntries[kFamilyEntries] = {
-    {"Address", 30},    {"City", 30},       {"State", 4},      {"Postal (Zip) Code", 10},
-    {"Mailing Name", 30}, {"Home Phone", 12}, {"Work Phone", 12}, {"Phone 3", 12},
-    {"    Family Tuition", 9}, {"Miscellaneous", 62},
+// The labels of the fields, in entry order.
+constexpr const char* kCaptions[kFamilyFields] = {
+    "Address",    "City",       "State",   "Postal (Zip) Code",  "Mailing Name",
+    "Home Phone", "Work Phone", "Phone 3", "    Family Tuition", "Miscellaneous",
 };
 
 }  // namespace
@@ -115,15 +109,15 @@ QWidget* frmFRD::buildFields() {
   top->addWidget(lblRecordNum_);
   grid->addLayout(top, 0, 0, 1, 4);
 
-  for (int n = 0; n < kFamilyEntries; ++n) {
+  for (int n = 0; n < kFamilyFields; ++n) {
     auto* box = new QLineEdit(panel);
     box->setObjectName(QStringLiteral("txtFRD%1").arg(n));
-    box->setMaxLength(kEntries[n].maxLength);
+    box->setMaxLength(kFamilyFieldLimits[static_cast<std::size_t>(n)]);
     box->installEventFilter(this);
     MakeTextBox(box);
     connect(box, &QLineEdit::textEdited, this, [this, n] { typedInto_.set(static_cast<std::size_t>(n)); });
     txtFRD_[n] = box;
-    lblFRD_[n] = NamedLabel(panel, QStringLiteral("lblFRD%1").arg(n), QString::fromLatin1(kEntries[n].caption));
+    lblFRD_[n] = NamedLabel(panel, QStringLiteral("lblFRD%1").arg(n), QString::fromLatin1(kCaptions[n]));
     lblFRD_[n]->setBuddy(box);
   }
   txtFRD_[kFamilyTuitionEntry]->setAlignment(Qt::AlignRight);
@@ -253,7 +247,7 @@ void frmFRD::showFamilyFromStudentDisplay(std::int16_t familyNumber) {
 }
 
 bool frmFRD::eventFilter(QObject* watched, QEvent* event) {
-  for (int n = 0; n < kFamilyEntries; ++n) {
+  for (int n = 0; n < kFamilyFields; ++n) {
     if (watched != txtFRD_[n]) continue;
     switch (event->type()) {
       case QEvent::FocusIn:

@@ -143,14 +143,14 @@ class frmFRD : public QMainWindow {
   std::vector<int> familyClassList_;
   // The text of each field when the family was shown (Undo), and when it was
   // last shown or saved; the fields the user typed into since.
-  std::array<std::string, kFamilyEntries> undoTexts_;
-  std::array<std::string, kFamilyEntries> savedTexts_;
-  std::bitset<kFamilyEntries> typedInto_;
+  std::array<std::string, kFamilyFields> undoTexts_;
+  std::array<std::string, kFamilyFields> savedTexts_;
+  std::bitset<kFamilyFields> typedInto_;
   int lastFieldEntered_ = -1;
 
   QComboBox* cboName_ = nullptr;
-  std::array<QLineEdit*, kFamilyEntries> txtFRD_{};
-  std::array<QLabel*, kFamilyEntries> lblFRD_{};
+  std::array<QLineEdit*, kFamilyFields> txtFRD_{};
+  std::array<QLabel*, kFamilyFields> lblFRD_{};
   QLabel* lblFamNum_ = nullptr;
   QLabel* lblRecordNum_ = nullptr;
   QLabel* Label4_ = nullptr;

@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "families/FamilyCommands.h"
+#include "families/FamilyFlags.h"
+#include "families/FamilyInfoBoxes.h"
+#include "families/FamilyName.h"
+#include "families/FindFamily.h"
 #include "families/FamilyDisplayTexts.h"
 #include "families/frmFRD.h"
 #include "records/Clipboard.h"
@@ -58,12 +61,7 @@ void frmFRD::previousFamily() {
 }
 
 void frmFRD::changeName() {
-  if (RefuseReadOnly(session_)) return;
-  if (IsFamilyTemporarilyDeleted(current_)) {
-    session_.dialogs.beep();
-    return;
-  }
-  if (currentRecordNum_ == 0) return;
+  if (RefuseFamilyNameChange(session_, current_)) return;
   const std::optional<std::string> name = AskNewFamilyName(session_);
   if (!name) return;
   FamilyEdits edits;
@@ -77,11 +75,6 @@ void frmFRD::changeName() {
 }
 
 void frmFRD::temporarilyDelete() {
-  if (RefuseReadOnly(session_)) return;
-  if (currentRecordNum_ == 0) {
-    session_.dialogs.beep();
-    return;
-  }
   if (!AskTemporaryDelete(session_, current_)) return;
   FamilyEdits edits;
   edits.temporarilyDeleted = '1';
@@ -90,7 +83,6 @@ void frmFRD::temporarilyDelete() {
 }
 
 void frmFRD::reinstate() {
-  if (RefuseReadOnly(session_)) return;
   if (currentRecordNum_ == 0 || !AskReinstate(session_, current_)) return;
   FamilyEdits edits;
   edits.temporarilyDeleted = '0';
@@ -100,7 +92,8 @@ void frmFRD::reinstate() {
 
 void frmFRD::hiddenDelete() {
   if (currentRecordNum_ == 0) return;
-  if (!HiddenDeleteCodeMatches(session_, currentFamilyNumber_)) return;
+  const std::optional<std::string> typed = session_.dialogs.input(InputBox{});
+  if (!typed || !HiddenDeleteCodeMatches(*typed, currentFamilyNumber_)) return;
   session_.dialogs.beep();
   // Delete This Family runs here whether or not its menu item is enabled,
   // once deleting families is part of the program.
@@ -148,7 +141,11 @@ void frmFRD::showIncomeDate() {
                                        : QStringLiteral(" Pavolistra Will Use This Date When Posting Charges & Payments "));
 }
 
-void frmFRD::recital() { RecitalNetworkWarning(session_); }
+void frmFRD::recital() {
+  // The network configuration is always on in this version.
+  session_.dialogs.beep();
+  session_.dialogs.show(RecitalNetworkWarningBox());
+}
 
 void frmFRD::creditCard() { session_.dialogs.show(FamilyCreditCardUnsupportedBox()); }
 

@@ -25,16 +25,14 @@ void frmFRD::fieldEntered(int entry) {
   const std::string shown = entryText(entry);
   const std::string entered = FamilyTextOnEntry(entry, shown);
   if (entered != shown) setEntryText(entry, entered);
-  const double tuitionHelp = session_.settings.familyShareTuitionHelp;
-  if (entry == kFamilyTuitionEntry && (tuitionHelp == 11 || tuitionHelp == 21))
-    showHelp(kFamilyTuitionReminderHelp);
+  if (entry == kFamilyTuitionEntry && ShowsTuitionReminder(session_.settings)) showHelp(kFamilyTuitionReminderHelp);
 }
 
 void frmFRD::fieldLeft(int entry) {
   lastFieldEntered_ = -1;
   if (currentRecordNum_ == 0) return;
   const std::string text = entryText(entry);
-  const FamilyFieldExit left = FamilyFieldExitRule(entry, text);
+  const FieldExit left = FamilyTextOnExit(entry, text);
   if (left.beep) session_.dialogs.beep();
   if (left.text != text) setEntryText(entry, left.text);
   updateCurrentFamily();

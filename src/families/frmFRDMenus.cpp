@@ -123,7 +123,7 @@ void frmFRD::buildMenus() {
              nullptr);
   addCommand(options, "mnuTemporaryDelete", QStringLiteral("Temporarily Delete This Family"), {},
              &frmFRD::temporarilyDelete);
-  addHelp(options, "mnuDeleteHelp", QStringLiteral("    ^ Help"), kDeletingFamiliesHelp);
+  addHelp(options, "mnuDeleteHelp", QStringLiteral("    ^ Help"), kDeleteFamiliesHelp);
   options->addSeparator();
   addCommand(options, "mnuAddStudentMethod", QStringLiteral("Adding A Student (&Method of)"), {}, nullptr);
   addHelp(options, "mnuAddStudentMethodHelp", QStringLiteral("    ^ Help"), kAddStudentToFamilyHelp);

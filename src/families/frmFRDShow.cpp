@@ -132,11 +132,11 @@ bool frmFRD::repairFamily(int slot, std::int16_t studentNumber) {
 
 void frmFRD::fillFields() {
   const FamilyRecord& f = current_;
-  const std::string texts[kFamilyEntries] = {
+  const std::string texts[kFamilyFields] = {
       f.Address,   f.City,      f.State,  f.PostalCode,   f.MailingName,
       f.HomePhone, f.WorkPhone, f.Phone3, FormatMoneyFixed(f.FamilyTuition), f.Miscellaneous,
   };
-  for (int n = 0; n < kFamilyEntries; ++n) {
+  for (int n = 0; n < kFamilyFields; ++n) {
     txtFRD_[n]->setText(ToQString(texts[n]));
     // What the box shows, as the box holds it (cut to its longest input).
     undoTexts_[n] = savedTexts_[n] = entryText(n);
@@ -149,7 +149,7 @@ void frmFRD::showNoFamily() {
   currentListIndex_ = -1;
   currentRecordNum_ = 0;
   currentFamilyNumber_ = 0;
-  for (int n = 0; n < kFamilyEntries; ++n) {
+  for (int n = 0; n < kFamilyFields; ++n) {
     txtFRD_[n]->clear();
     undoTexts_[n].clear();
     savedTexts_[n].clear();
@@ -182,8 +182,8 @@ SavedFamily frmFRD::save(const FamilyEdits& edits) {
 void frmFRD::updateCurrentFamily() {
   if (session_.familyTables.nameList.empty() || currentRecordNum_ == 0) return;
   FamilyEdits edits;
-  std::bitset<kFamilyEntries> saving;
-  for (int n = 0; n < kFamilyEntries; ++n) {
+  std::bitset<kFamilyFields> saving;
+  for (int n = 0; n < kFamilyFields; ++n) {
     const std::string text = entryText(n);
     if (typedInto_.test(static_cast<std::size_t>(n)) && text != savedTexts_[n]) {
       edits.setEntry(n, text);
@@ -194,7 +194,7 @@ void frmFRD::updateCurrentFamily() {
   const SavedFamily saved = UpdateCurrentFamily(session_, currentRecordNum_, currentFamilyNumber_, edits);
   // Read-only access writes nothing; the boxes keep what was typed.
   if (saved.outcome == FamilySaveOutcome::Nothing || saved.outcome == FamilySaveOutcome::Failed) return;
-  for (int n = 0; n < kFamilyEntries; ++n)
+  for (int n = 0; n < kFamilyFields; ++n)
     if (saving.test(static_cast<std::size_t>(n))) {
       savedTexts_[n] = entryText(n);
       typedInto_.reset(static_cast<std::size_t>(n));
