@@ -46,8 +46,7 @@ void frmFRD::undo() {
 
 void frmFRD::memberClicked(QListWidgetItem* item) {
   if (!item) return;
-  // The student number stands at the start of the line.
-  const auto number = static_cast<std::int16_t>(item->text().left(5).trimmed().toInt());
+  const auto number = item->data(Qt::UserRole).value<std::int16_t>();
   command([&] {
     if (number <= 0 || session_.studentTables.nameList.empty() || !showStudent_) return;
     updateCurrentFamily();

@@ -99,7 +99,9 @@ void frmFRD::showAFamily(int listIndex) {
   for (const auto& member : shown->members) {
     if (!member) continue;
     memberLines_.push_back(MemberLine(*member));
-    lstMembers_->addItem(ToQString(memberLines_.back()));
+    // The line begins with the student's number; the item carries it too.
+    auto* item = new QListWidgetItem(ToQString(memberLines_.back()), lstMembers_);
+    item->setData(Qt::UserRole, QVariant::fromValue(member->StudentNumber));
   }
   familyClassList_ = FamilyClassList(*shown);
   cmdOwes_->setText(FamilyOwesMoney(current_) ? QStringLiteral("$") : QString());

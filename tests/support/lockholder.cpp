@@ -15,6 +15,9 @@
 //   pavolistra-lockholder student-delete PATH NUMBER
 //                                       in the student file PATH, under its lock: the student
 //                                       numbered NUMBER removed, the file rewritten without it
+//   pavolistra-lockholder family-phone PATH NUMBER TEXT
+//                                       in the family file PATH, under its lock: Home Phone of
+//                                       the family numbered NUMBER becomes TEXT
 #include <unistd.h>
 
 #include <iostream>
@@ -22,6 +25,7 @@
 
 #include "records/Dialogs.h"
 #include "records/OsFile.h"
+#include "families/FamilyRecord.h"
 #include "records/SharedFile.h"
 #include "students/StudentRecord.h"
 
@@ -97,6 +101,19 @@ int main(int argc, char** argv) {
       kept += pv::EncodeStudentRecord(student);
     }
     file.replace(kept);
+    return 0;
+  }
+  if (mode == "family-phone" && argc >= 5) {
+    RetryingDialogs dialogs;
+    pv::RecordFile file(path, pv::kFamilyRecordLength);
+    file.lock(dialogs);
+    const auto number = static_cast<std::int16_t>(std::stol(argv[3]));
+    for (std::int64_t r = 1; r <= file.count(); ++r) {
+      pv::FamilyRecord family = pv::DecodeFamilyRecord(file.read(r));
+      if (family.FamilyNumber != number) continue;
+      family.HomePhone = argv[4];
+      file.write(r, pv::EncodeFamilyRecord(family));
+    }
     return 0;
   }
   if (mode == "rewrite" && argc >= 4) {
