@@ -21,6 +21,8 @@
 #include "families/frmFRD.h"
 #include "records/FileNames.h"
 #include "records/StudentLookup.h"
+#include "startup/QtStartupWindows.h"
+#include "students/frmSRD.h"
 #include "students/StudentRecord.h"
 
 // Failures show the texts themselves.
@@ -353,6 +355,60 @@ TEST_F(frmFRDTest, TheMainWindowCommandSavesAndLeaves) {
   EXPECT_EQ(backToMain, 1);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(OnDisk(1).City, "Springfield");
+}
+
+TEST_F(frmFRDTest, TheDisplaysLeadToEachOtherAtTheFamilyAndStudentShownAmongNamesAlike) {
+  StudentRecord five = Student(5, "Ng, Al");
+  five.FamilyNumber = 41;
+  StudentRecord nine = Student(9, "Ng, Al");
+  nine.FamilyNumber = 40;
+  WriteFiles({Family(40, "Ng, Al", {0, 9, 0, 0, 0, 0, 0}), Family(41, "Ng, Al", {0, 5, 0, 0, 0, 0, 0})},
+             {five, nine, Student(2, "Berg, Tom")});
+  dialogs.expect("WARNING!  -  WARNING!  -  WARNING!", Answer::Ok);  // two students of one name
+  QtStartupWindows windows;
+  windows.loadStudentDisplay(session);
+  session.knownStudentCount = session.studentCount;
+  windows.loadFamilyDisplay(session);
+  session.knownFamilyCount = session.familyCount;
+  frmSRD* srd = windows.studentDisplay();
+  frmFRD* frd = windows.familyDisplay();
+  ASSERT_TRUE(srd && frd);
+  EXPECT_FALSE(frd->isVisible()) << "loaded hidden";
+  srd->showFromMainWindow();
+
+  for (const std::int16_t student : {9, 5}) {
+    SCOPED_TRACE(student);
+    const std::int16_t family = student == 9 ? 40 : 41;
+    dialogs.expectInput(std::to_string(student));
+    FindControl<QPushButton>(srd, "cmdFind")->click();
+    ASSERT_EQ(srd->currentStudentNumber(), student);
+
+    FindControl<QAction>(srd, "mnuFRD")->trigger();
+    EXPECT_TRUE(frd->isVisible());
+    EXPECT_TRUE(frd->isEnabled());
+    EXPECT_FALSE(srd->isEnabled());
+    EXPECT_EQ(frd->currentFamilyNumber(), family);
+
+    auto* members = FindControl<QListWidget>(frd, "lstMembers");
+    ASSERT_EQ(members->count(), 1);
+    FindControl<QAction>(srd, "mnuNext")->trigger();  // the SRD moves on while the FRD is in front
+    emit members->itemClicked(members->item(0));
+    EXPECT_TRUE(srd->isEnabled());
+    EXPECT_FALSE(frd->isEnabled());
+    EXPECT_EQ(srd->currentStudentNumber(), student);
+  }
+  EXPECT_TRUE(dialogs.done());
+
+  // F5 in the FRD shows the SRD at its own student; leaving hides both.
+  FindControl<QAction>(srd, "mnuNext")->trigger();
+  const std::int16_t shown = srd->currentStudentNumber();
+  QTest::mouseClick(FindControl<QLabel>(srd, "lblFamilyNumber"), Qt::LeftButton);
+  ASSERT_TRUE(frd->isEnabled());
+  FindControl<QAction>(frd, "mnuSRD")->trigger();
+  EXPECT_EQ(srd->currentStudentNumber(), shown);
+  FindControl<QAction>(frd, "mnuMainWindow")->trigger();
+  EXPECT_FALSE(frd->isVisible());
+  EXPECT_FALSE(srd->isVisible());
 }
 
 }  // namespace
