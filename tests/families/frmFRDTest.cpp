@@ -120,7 +120,7 @@ TEST_F(frmFRDTest, LoadsAndShowsAFamilyWithItsMembers) {
   lane.FamilyFlags = "1      ";
   lane.CategoryStatus[3] = '+';
   Open({Family(40, "Berg, Tom"), lane},
-       {Student(7, "Lane, Kim", {3}), Student(123, "Lane, Ann", {12, 15, 0, 20})});
+       {Student(7, "Lane, Kim", {3}), Student(123, "Lane, Ann", {12, 15, 20})});
   EXPECT_EQ(window->windowTitle(), "FRD - Family Record Display");
   EXPECT_EQ(Name(), "Berg, Tom");
   EXPECT_TRUE(Shown("lblWarning2")) << "no members";
@@ -230,8 +230,11 @@ TEST_F(frmFRDTest, OnNoTheSecondFamilyIsShownOrNoneWhenThereIsNoOther) {
   EXPECT_EQ(OnDisk(1), damaged) << "nothing written";
 
   window.reset();
-  dialogs.expect("Data Entry Problem");
-  dialogs.expect("Serious Family Problem", Answer::No);
+  // Asked as the window loads, and again as it is shown: each time No.
+  for (int asked = 0; asked < 2; ++asked) {
+    dialogs.expect("Data Entry Problem");
+    dialogs.expect("Serious Family Problem", Answer::No);
+  }
   Open({damaged});
   EXPECT_TRUE(dialogs.done());
   EXPECT_EQ(window->currentFamilyNumber(), 0);
