@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "families/FamilyHelpTopics.h"
 #include "records/FamilyLookup.h"
@@ -213,20 +214,7 @@ void frmFRD::load() {
   PlaceOnScreen(this, 0);
 }
 
-void frmFRD::showFromMainWindow() {
-  setEnabled(true);
-  show();
-  raise();
-  activateWindow();
-  command([&] {
-    fillNameList();
-    if (session_.familyTables.nameList.empty()) {
-      showNoFamily();
-      return;
-    }
-    showAFamily(std::max(currentListIndex_, 0));
-  });
-}
+void frmFRD::showFromMainWindow() { showFamilyFromStudentDisplay(0); }
 
 void frmFRD::showFamilyFromStudentDisplay(std::int16_t familyNumber) {
   setEnabled(true);
@@ -234,15 +222,19 @@ void frmFRD::showFamilyFromStudentDisplay(std::int16_t familyNumber) {
   raise();
   activateWindow();
   command([&] {
+    // The other display's check of the counts may have rebuilt the tables.
     fillNameList();
-    if (session_.familyTables.nameList.empty()) {
+    showIncomeDate();
+    const int count = static_cast<int>(session_.familyTables.nameList.size());
+    if (count == 0) {
       showNoFamily();
       return;
     }
-    int index = std::max(currentListIndex_, 0);
-    if (familyNumber > 0)
-      if (const int found = listIndexOfRecord(FamilyRecordNum(session_, familyNumber)); found >= 0) index = found;
-    showAFamily(index);
+    const std::int64_t r = familyNumber > 0          ? FamilyRecordNum(session_, familyNumber)
+                           : currentFamilyNumber_ > 0 ? FamilyRecordNum(session_, currentFamilyNumber_, true)
+                                                      : 0;
+    const int found = listIndexOfRecord(r);
+    showAFamily(found >= 0 ? found : std::clamp(currentListIndex_, 0, count - 1));
   });
 }
 

@@ -46,7 +46,7 @@ class frmFRD : public QMainWindow {
   // The window load: the family tables and name list, the income date line;
   // then sized and centred, still hidden.
   void load();
-  // Shown from the Main Window: enabled, at the family selected in the name list.
+  // Shown from the Main Window: enabled, at the family it showed last.
   void showFromMainWindow();
   // Shown from the Student Record Display: enabled, at the family numbered
   // `familyNumber`, or at the family it showed last when that is 0.

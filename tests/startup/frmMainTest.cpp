@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <QPushButton>
 #include <QToolBar>
 #include <cstdlib>
 
@@ -25,6 +26,7 @@
 #include "startup/QtStartupWindows.h"
 #include "startup/frmMain.h"
 #include "tools/frmCode.h"
+#include "families/frmFRD.h"
 #include "students/frmSRD.h"
 #include "students/StudentRecord.h"
 #include "records/FileNames.h"
@@ -119,7 +121,7 @@ TEST_F(frmMainTest, AfterALevelTwoEntryShowsItsCaptionLabelsAndToolBar) {
   EXPECT_EQ(help.shown[0].last, 29);
 }
 
-TEST_F(frmMainTest, TheStudentRecordDisplayOpensOverTheMainWindowAndLeadsBack) {
+TEST_F(frmMainTest, TheRecordDisplaysOpenOverTheMainWindowAndLeadBack) {
   test::TempFolder program;
   session.settings.programFolder = program.path().string();
   session.dataFolder = ComputeDataFolder(session.settings);
@@ -127,11 +129,18 @@ TEST_F(frmMainTest, TheStudentRecordDisplayOpensOverTheMainWindowAndLeadsBack) {
   StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
   ada.StudentNumber = 7;
   test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
+  test::WriteBytes(session.dataFolder / kFamilyFile.name,
+                   EncodeFamilyRecord(NewFamilyRecord("Lane, Ada", 40, session.settings)));
   windows.loadStudentDisplay(session);
   session.knownStudentCount = session.studentCount;
+  windows.loadFamilyDisplay(session);
+  session.knownFamilyCount = session.familyCount;
   frmSRD* srd = windows.studentDisplay();
+  frmFRD* frd = windows.familyDisplay();
   ASSERT_NE(srd, nullptr);
+  ASSERT_NE(frd, nullptr);
   EXPECT_FALSE(srd->isVisible()) << "loaded hidden";
+  EXPECT_FALSE(frd->isVisible()) << "loaded hidden";
   frmMain* main = Show();
 
   for (const char* open : {"mnuStudentRecordDisplay", "tbrSRD"}) {
@@ -145,6 +154,17 @@ TEST_F(frmMainTest, TheStudentRecordDisplayOpensOverTheMainWindowAndLeadsBack) {
     EXPECT_TRUE(main->isEnabled());
   }
   EXPECT_EQ(Command("mnuStudentRecordDisplay")->shortcut(), QKeySequence(Qt::Key_F5));
+  for (const char* open : {"mnuFamilyRecordDisplay", "tbrFRD"}) {
+    SCOPED_TRACE(open);
+    Command(open)->trigger();
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_TRUE(frd->isVisible());
+    EXPECT_EQ(frd->currentFamilyNumber(), 40);
+    test::FindControl<QPushButton>(frd, "cmdEsc")->click();
+    EXPECT_FALSE(frd->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+  }
+  EXPECT_EQ(Command("mnuFamilyRecordDisplay")->shortcut(), QKeySequence(Qt::Key_F6));
   EXPECT_TRUE(dialogs.done());
 }
 
