@@ -3,7 +3,6 @@
 #include "records/DataFileHold.h"
 #include "records/DataFiles.h"
 #include "records/FileRoutine.h"
-#include "records/RecordFields.h"
 #include "records/StudentLookup.h"
 
 namespace pv {
@@ -19,11 +18,10 @@ std::optional<ShownFamily> ReadShownFamily(Session& session, std::int64_t record
     for (int slot = 1; slot <= kMostMembers; ++slot) {
       const std::int16_t number = read.family.Members[slot];
       if (number == 0) continue;
-      std::int64_t r = StudentRecordNum(session, number, true);
-      if (r < 1 || r > session.studentFile.count() || GetInt16(session.studentFile.read(r), 0) != number)
-        // The table may lag behind another workstation's new student or
-        // delete: only a student the file itself lacks makes a damaged family.
-        r = RecordHoldingNumber(session.studentFile, number);
+      // The table may lag behind another workstation's new student or delete:
+      // only a student the file itself lacks makes a damaged family.
+      const std::int64_t r =
+          RecordHoldingNumber(session.studentFile, number, StudentRecordNum(session, number, true));
       if (r > 0)
         read.members[static_cast<std::size_t>(slot)] = DecodeStudentRecord(session.studentFile.read(r));
       else if (read.missingSlot == 0)

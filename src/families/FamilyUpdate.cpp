@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "records/DataFileHold.h"
-#include "records/DataFiles.h"
-#include "records/FileRoutine.h"
 #include "records/MoneyText.h"
 
 namespace pv {
@@ -59,27 +57,10 @@ void ApplyFamilyEdits(const FamilyEdits& edits, FamilyRecord& family) {
 
 SavedFamily UpdateCurrentFamily(Session& session, std::int64_t& recordNum, std::int16_t familyNumber,
                                 const FamilyEdits& edits) {
-  SavedFamily saved;
-  if (edits.empty() || session.accessMode == AccessMode::ReadOnly) return saved;
-  const bool ran = FileRoutine(session, "General UpdateCurrentFamily FRD_bas", [&] {
-    FamilyFileHold hold(session);
-    RecordFile& file = session.familyFile;
-    std::int64_t r = recordNum;
-    if (r < 1 || r > file.count() || DecodeFamilyRecord(file.read(r)).FamilyNumber != familyNumber)
-      r = RecordHoldingNumber(file, familyNumber);
-    recordNum = r;
-    if (r == 0) {
-      saved.outcome = FamilySaveOutcome::FamilyGone;
-      return;
-    }
-    FamilyRecord family = DecodeFamilyRecord(file.read(r));
-    ApplyFamilyEdits(edits, family);
-    file.write(r, EncodeFamilyRecord(family));
-    saved.outcome = FamilySaveOutcome::Written;
-    saved.record = std::move(family);
-  });
-  if (!ran) saved.outcome = FamilySaveOutcome::Failed;
-  return saved;
+  if (edits.empty()) return {};
+  return SaveRecordChange<FamilyFileHold>(session, "General UpdateCurrentFamily FRD_bas", session.familyFile,
+                                          recordNum, familyNumber, DecodeFamilyRecord, EncodeFamilyRecord,
+                                          [&](FamilyRecord& family) { ApplyFamilyEdits(edits, family); });
 }
 
 }  // namespace pv

@@ -1,15 +1,8 @@
 #pragma once
-// Reading the shown family and saving what the Family Record Display (and the
-// windows working on its family) changed.
-//
-// Several workstations work on one FAMILY.DAT. Writing back the whole record
-// from the copies taken when the family was shown would undo what another
-// workstation did meanwhile (a payment's balances, a statement's date and
-// balance, a member added, the enrolment totals), and after another
-// workstation's delete the record number may name a different family. So a
-// save reads the record again under the lock, makes sure it still holds the
-// family (finding it again by number when it does not), and changes only the
-// fields it was given.
+// Saving what the Family Record Display (and the windows working on its
+// family) changed: only those fields, so that another workstation's payment,
+// statement, member change or enrolment totals are never undone (see
+// records/RecordSave.h).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -18,6 +11,7 @@
 
 #include "families/FamilyFieldRules.h"
 #include "families/FamilyRecord.h"
+#include "records/RecordSave.h"
 #include "records/Session.h"
 
 namespace pv {
@@ -50,17 +44,7 @@ struct FamilyEdits {
 // Copies what `edits` holds into `family`; every other field keeps its value.
 void ApplyFamilyEdits(const FamilyEdits& edits, FamilyRecord& family);
 
-enum class FamilySaveOutcome {
-  Nothing,     // no edits, or read-only access: nothing was written
-  Written,     // the record holds the edits
-  FamilyGone,  // no record holds the family any more: nothing was written
-  Failed,      // the file routine stopped quietly
-};
-
-struct SavedFamily {
-  FamilySaveOutcome outcome = FamilySaveOutcome::Nothing;
-  FamilyRecord record;  // as written (Written only)
-};
+using SavedFamily = SavedRecord<FamilyRecord>;
 
 // UpdateCurrentFamily: under the family file's lock, reads record `recordNum`
 // again; when it no longer holds `familyNumber`, finds the family's record by

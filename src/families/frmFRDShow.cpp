@@ -117,7 +117,7 @@ bool frmFRD::repairFamily(int slot, std::int16_t studentNumber) {
     edits.members[static_cast<std::size_t>(slot)] = 0;
     typedInto_.reset();
     const SavedFamily saved = UpdateCurrentFamily(session_, currentRecordNum_, currentFamilyNumber_, edits);
-    if (saved.outcome == FamilySaveOutcome::Written) {
+    if (saved.outcome == SaveOutcome::Written) {
       showAFamily(currentListIndex_);
       ReportFamilyFixed(session_);
       return true;
@@ -177,7 +177,7 @@ void frmFRD::reshowCurrent() {
 SavedFamily frmFRD::save(const FamilyEdits& edits) {
   updateCurrentFamily();  // what else was typed goes first
   const SavedFamily saved = UpdateCurrentFamily(session_, currentRecordNum_, currentFamilyNumber_, edits);
-  if (saved.outcome == FamilySaveOutcome::Written) current_ = saved.record;
+  if (saved.outcome == SaveOutcome::Written) current_ = saved.record;
   return saved;
 }
 
@@ -195,13 +195,13 @@ void frmFRD::updateCurrentFamily() {
   if (edits.empty()) return;
   const SavedFamily saved = UpdateCurrentFamily(session_, currentRecordNum_, currentFamilyNumber_, edits);
   // Read-only access writes nothing; the boxes keep what was typed.
-  if (saved.outcome == FamilySaveOutcome::Nothing || saved.outcome == FamilySaveOutcome::Failed) return;
+  if (saved.outcome == SaveOutcome::Nothing || saved.outcome == SaveOutcome::Failed) return;
   for (int n = 0; n < kFamilyFields; ++n)
     if (saving.test(static_cast<std::size_t>(n))) {
       savedTexts_[n] = entryText(n);
       typedInto_.reset(static_cast<std::size_t>(n));
     }
-  if (saved.outcome == FamilySaveOutcome::FamilyGone) {
+  if (saved.outcome == SaveOutcome::RecordGone) {
     // Removed by another workstation since it was shown: nothing was written.
     MsgDataEntryProblem(session_, "Can't find that Family Number.");
     CheckNetworkCounts(session_);

@@ -85,10 +85,11 @@ void RebuildStudentTables(Session& session) { LoadStudentTables(session); }
 
 void RebuildFamilyTables(Session& session) { LoadFamilyTables(session); }
 
-std::int64_t RecordHoldingNumber(const RecordFile& file, std::int16_t number) {
+std::int64_t RecordHoldingNumber(const RecordFile& file, std::int16_t number, std::int64_t likely) {
+  const std::int64_t count = file.count();
+  if (likely >= 1 && likely <= count && GetInt16(file.read(likely), 0) == number) return likely;
   const std::string bytes = file.readAll();
   const std::size_t length = file.recordLength();
-  const std::int64_t count = file.count();
   for (std::int64_t r = 1; r <= count; ++r) {
     const std::size_t offset = static_cast<std::size_t>(r - 1) * length;
     if (offset + 2 <= bytes.size() && GetInt16(std::string_view(bytes).substr(offset, 2), 0) == number) return r;

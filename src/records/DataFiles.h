@@ -26,8 +26,9 @@ void RebuildStudentTables(Session& session);
 void RebuildFamilyTables(Session& session);
 
 // The record of `file` whose number (its first two bytes, as students and
-// families carry theirs) is `number`, searched in the file as it is now: the
-// number tables may lag behind another workstation's delete. 0 when none.
-std::int64_t RecordHoldingNumber(const RecordFile& file, std::int16_t number);
+// families carry theirs) is `number`: record `likely` when it still holds it,
+// else searched in the file as it is now (the number tables may lag behind
+// another workstation's additions and deletes). 0 when none.
+std::int64_t RecordHoldingNumber(const RecordFile& file, std::int16_t number, std::int64_t likely = 0);
 
 }  // namespace pv

@@ -2,8 +2,6 @@
 
 #include "records/DataFiles.h"
 #include "records/DateInput.h"
-#include "records/FileErrors.h"
-#include "records/FileRoutine.h"
 #include "records/DataFileHold.h"
 #include "records/MoneyText.h"
 #include "records/RecordFields.h"
@@ -93,27 +91,10 @@ void ApplyStudentEdits(const StudentEdits& edits, StudentRecord& student) {
 
 SavedStudent SaveStudentEdits(Session& session, std::int64_t& recordNum, std::int16_t studentNumber,
                               const StudentEdits& edits) {
-  SavedStudent saved;
-  if (edits.empty() || session.accessMode == AccessMode::ReadOnly) return saved;
-  const bool ran = FileRoutine(session, "General UpdateCurrentStudent SRD_bas", [&] {
-    StudentFileHold hold(session);
-    RecordFile& file = session.studentFile;
-    const std::int64_t count = file.count();
-    std::int64_t r = recordNum;
-    if (r < 1 || r > count || GetInt16(file.read(r), 0) != studentNumber) r = RecordHoldingNumber(file, studentNumber);
-    recordNum = r;
-    if (r == 0) {
-      saved.outcome = SaveOutcome::StudentGone;
-      return;
-    }
-    StudentRecord student = DecodeStudentRecord(file.read(r));
-    ApplyStudentEdits(edits, student);
-    file.write(r, EncodeStudentRecord(student));
-    saved.outcome = SaveOutcome::Written;
-    saved.record = std::move(student);
-  });
-  if (!ran) saved.outcome = SaveOutcome::Failed;
-  return saved;
+  if (edits.empty()) return {};
+  return SaveRecordChange<StudentFileHold>(session, "General UpdateCurrentStudent SRD_bas", session.studentFile,
+                                           recordNum, studentNumber, DecodeStudentRecord, EncodeStudentRecord,
+                                           [&](StudentRecord& student) { ApplyStudentEdits(edits, student); });
 }
 
 std::optional<StudentRecord> ReadShownStudent(Session& session, std::int64_t recordNum) {

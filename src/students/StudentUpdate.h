@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/RecordSave.h"
 #include "records/Session.h"
 #include "students/StudentRecord.h"
 
@@ -54,17 +55,7 @@ struct StudentEdits {
 // what `student` holds.
 void ApplyStudentEdits(const StudentEdits& edits, StudentRecord& student);
 
-enum class SaveOutcome {
-  Nothing,       // no edits, or read-only access: nothing was written
-  Written,       // the record holds the edits
-  StudentGone,   // no record holds the student any more: nothing was written
-  Failed,        // the file routine stopped quietly
-};
-
-struct SavedStudent {
-  SaveOutcome outcome = SaveOutcome::Nothing;
-  StudentRecord record;  // as written (Written only)
-};
+using SavedStudent = SavedRecord<StudentRecord>;
 
 // UpdateCurrentStudent: under the student file's lock, reads record
 // `recordNum` again; when it no longer holds `studentNumber`, finds the

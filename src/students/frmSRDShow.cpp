@@ -192,7 +192,7 @@ void frmSRD::updateCurrentStudent() {
       typedInto_.reset(static_cast<std::size_t>(n));
     }
   ageChanged_ = false;
-  if (saved.outcome == SaveOutcome::StudentGone) {
+  if (saved.outcome == SaveOutcome::RecordGone) {
     // Removed by another workstation since it was shown: nothing was written.
     MsgStudentNotFound(session_, currentStudentNumber_);
     CheckNetworkCounts(session_);

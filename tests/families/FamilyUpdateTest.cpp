@@ -55,7 +55,7 @@ TEST_F(FamilyUpdateTest, OnlyTheEditedFieldsChangeAndTheRestStaysByteForByte) {
   edits.temporarilyDeleted = '1';
   std::int64_t record = 1;
   const SavedFamily saved = UpdateCurrentFamily(session, record, 40, edits);
-  ASSERT_EQ(saved.outcome, FamilySaveOutcome::Written);
+  ASSERT_EQ(saved.outcome, SaveOutcome::Written);
   FamilyRecord expected = before;
   expected.Address = "12 Elm Street";
   expected.FamilyTuition = Money::FromCents(4500);
@@ -72,13 +72,13 @@ TEST_F(FamilyUpdateTest, TheFamilyIsFollowedToItsNewRecordAndNothingIsWrittenOnc
   // Another workstation deleted the first family: the second moved up.
   Write({Family(41, "Berg, Tom")});
   std::int64_t record = 2;
-  EXPECT_EQ(UpdateCurrentFamily(session, record, 41, edits).outcome, FamilySaveOutcome::Written);
+  EXPECT_EQ(UpdateCurrentFamily(session, record, 41, edits).outcome, SaveOutcome::Written);
   EXPECT_EQ(record, 1);
   EXPECT_EQ(DecodeFamilyRecord(ReadBytes(File())).HomePhone, "555-0101");
 
   const std::string file = ReadBytes(File());
   record = 1;
-  EXPECT_EQ(UpdateCurrentFamily(session, record, 40, edits).outcome, FamilySaveOutcome::FamilyGone);
+  EXPECT_EQ(UpdateCurrentFamily(session, record, 40, edits).outcome, SaveOutcome::RecordGone);
   EXPECT_EQ(record, 0);
   EXPECT_EQ(ReadBytes(File()), file);
 }
@@ -90,7 +90,7 @@ TEST_F(FamilyUpdateTest, ReadOnlyAccessNeverWrites) {
   FamilyEdits edits;
   edits.setEntry(0, "12 Elm Street");
   std::int64_t record = 1;
-  EXPECT_EQ(UpdateCurrentFamily(session, record, 40, edits).outcome, FamilySaveOutcome::Nothing);
+  EXPECT_EQ(UpdateCurrentFamily(session, record, 40, edits).outcome, SaveOutcome::Nothing);
   EXPECT_EQ(ReadBytes(File()), file);
 }
 

@@ -111,7 +111,7 @@ TEST_F(StudentUpdateTest, NothingIsWrittenForAStudentGoneOrInReadOnlyAccess) {
   edits.setEntry(0, "12 Elm Street", clock.today());
 
   std::int64_t gone = 2;
-  EXPECT_EQ(SaveStudentEdits(session, gone, 9, edits).outcome, SaveOutcome::StudentGone);
+  EXPECT_EQ(SaveStudentEdits(session, gone, 9, edits).outcome, SaveOutcome::RecordGone);
   EXPECT_EQ(gone, 0);
 
   session.accessMode = AccessMode::ReadOnly;
