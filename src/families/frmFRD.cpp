@@ -72,16 +72,8 @@ QWidget* frmFRD::buildFields() {
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(2);
 
-  cboName_ = new QComboBox(panel);
-  cboName_->setObjectName(QStringLiteral("cboName"));
-  cboName_->setToolTip(QStringLiteral(" To Change This Family's Name, Click Options "));
-  cboName_->setMaxVisibleItems(20);
-  cboName_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cboName_->setMinimumContentsLength(30);
-  cboName_->installEventFilter(this);
-  QFont nameFont = cboName_->font();
-  nameFont.setBold(true);
-  cboName_->setFont(nameFont);
+  cboName_ = MakeNameBox(panel, QStringLiteral(" To Change This Family's Name, Click Options "),
+                         [this] { session_.dialogs.beep(); });
   connect(cboName_, &QComboBox::activated, this, [this](int index) {
     // The family chosen is the one the item carries (two families may share a
     // name), found again should the check of the counts rebuild the list.
@@ -259,14 +251,6 @@ bool frmFRD::eventFilter(QObject* watched, QEvent* event) {
   const bool click = event->type() == QEvent::MouseButtonPress &&
                      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
   const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
-  if (watched == cboName_ && event->type() == QEvent::KeyPress) {
-    // Names change only through Change This Family's Name.
-    if (!static_cast<QKeyEvent*>(event)->text().isEmpty()) {
-      session_.dialogs.beep();
-      return true;
-    }
-    return false;
-  }
   if (click && watched == lblFRD_[kFamilyTuitionEntry]) {
     RunGuarded(session_, [&] { showHelp(kFamilyTuitionHelp); });
     return true;

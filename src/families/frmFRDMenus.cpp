@@ -49,9 +49,7 @@ QAction* frmFRD::addHelp(QMenu* menu, const char* name, const QString& caption, 
 
 QPushButton* frmFRD::addButton(int index, const QString& caption, const QString& tip, void (frmFRD::*command)()) {
   const std::string name = "cmdMenu" + std::to_string(index);
-  QPushButton* button = CommandButton(nullptr, name.c_str(), caption, tip);
-  button->setFont(font());
-  FitButtonToCaption(button);
+  QPushButton* button = RowButton(this, name.c_str(), caption, tip);
   if (command)
     connect(button, &QPushButton::clicked, this, [this, command] { this->command([&] { (this->*command)(); }); });
   button->setEnabled(command != nullptr && !IsLaterCommand(name));

@@ -1,9 +1,12 @@
 #include "records/QtRecordDisplay.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+
+#include "records/QtPlacement.h"
 
 namespace pv {
 
@@ -25,6 +28,46 @@ bool PassWindowShortcut(const QWidget* window, QEvent* event) {
 void FitButtonToCaption(QPushButton* button) {
   button->setMinimumWidth(0);
   button->setFixedWidth(std::max(button->fontMetrics().horizontalAdvance(button->text()) + 18, 30));
+}
+
+QPushButton* RowButton(const QWidget* window, const char* name, const QString& caption, const QString& toolTip) {
+  QPushButton* button = CommandButton(nullptr, name, caption, toolTip);
+  button->setFont(window->font());
+  FitButtonToCaption(button);
+  return button;
+}
+
+namespace {
+
+class RefuseTyping : public QObject {
+ public:
+  RefuseTyping(QObject* parent, std::function<void()> refused) : QObject(parent), refused_(std::move(refused)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->text().isEmpty()) return false;
+    if (refused_) refused_();
+    return true;
+  }
+
+ private:
+  std::function<void()> refused_;
+};
+
+}  // namespace
+
+QComboBox* MakeNameBox(QWidget* parent, const QString& toolTip, std::function<void()> refused) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QStringLiteral("cboName"));
+  box->setToolTip(toolTip);
+  box->setMaxVisibleItems(20);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(30);
+  QFont bold = box->font();
+  bold.setBold(true);
+  box->setFont(bold);
+  box->installEventFilter(new RefuseTyping(box, std::move(refused)));
+  return box;
 }
 
 int WrappedIndex(int index, int count) { return ((index % count) + count) % count; }

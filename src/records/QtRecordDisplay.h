@@ -2,7 +2,10 @@
 // What the two record displays (students and families) share in how their
 // windows take keys and lay out their button rows.
 #include <QKeyEvent>
+#include <QString>
+#include <functional>
 
+class QComboBox;
 class QEvent;
 class QPushButton;
 class QWidget;
@@ -19,6 +22,14 @@ bool PassWindowShortcut(const QWidget* window, QEvent* event);
 
 // Sizes a button of a command row to its caption, so the row fits the window.
 void FitButtonToCaption(QPushButton* button);
+// A button of `window`'s command row, in the window's type and sized to its caption.
+QPushButton* RowButton(const QWidget* window, const char* name, const QString& caption, const QString& toolTip);
+
+// The name box `cboName` at the head of a record display: bold, as wide as a
+// 30-character name whatever name it shows (so the fields stay put). Names
+// change only through the display's rename command: a typed character is
+// dropped and `refused` called (the display beeps).
+QComboBox* MakeNameBox(QWidget* parent, const QString& toolTip, std::function<void()> refused);
 
 // `index` moved into 0 .. count-1, going round from the last to the first and
 // back (count above 0).

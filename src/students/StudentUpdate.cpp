@@ -1,10 +1,8 @@
 #include "students/StudentUpdate.h"
 
-#include "records/DataFiles.h"
 #include "records/DateInput.h"
 #include "records/DataFileHold.h"
 #include "records/MoneyText.h"
-#include "records/RecordFields.h"
 
 namespace pv {
 namespace {

@@ -96,17 +96,8 @@ QWidget* frmSRD::buildFields() {
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(2);
 
-  cboName_ = new QComboBox(panel);
-  cboName_->setObjectName(QStringLiteral("cboName"));
-  cboName_->setToolTip(QStringLiteral(" To Change This Student's Name, Click Options "));
-  cboName_->setMaxVisibleItems(20);
-  // The box keeps its width whatever name it shows, so the fields stay put.
-  cboName_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cboName_->setMinimumContentsLength(30);
-  cboName_->installEventFilter(this);
-  QFont nameFont = cboName_->font();
-  nameFont.setBold(true);
-  cboName_->setFont(nameFont);
+  cboName_ = MakeNameBox(panel, QStringLiteral(" To Change This Student's Name, Click Options "),
+                         [this] { session_.dialogs.beep(); });
   connect(cboName_, &QComboBox::activated, this, [this](int index) {
     // The student chosen is the one the item carries (two students may share a
     // name), found again by number should the check of the counts rebuild the
@@ -323,14 +314,6 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
   }
   const bool click = event->type() == QEvent::MouseButtonPress &&
                      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-  if (watched == cboName_ && event->type() == QEvent::KeyPress) {
-    // Names change only through Change This Student's Name.
-    if (!static_cast<QKeyEvent*>(event)->text().isEmpty()) {
-      session_.dialogs.beep();
-      return true;
-    }
-    return false;
-  }
   if (click && watched == lblSRD_[12]) {
     command([&] { codeDefinition(); });
     return true;

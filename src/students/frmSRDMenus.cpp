@@ -56,9 +56,7 @@ QAction* frmSRD::addLaterCommand(QMenu* menu, const char* name, const QString& c
 
 QPushButton* frmSRD::addButton(const char* name, const QString& caption, const QString& tip,
                                void (frmSRD::*command)()) {
-  QPushButton* button = CommandButton(nullptr, name, caption, tip);
-  button->setFont(font());
-  FitButtonToCaption(button);
+  QPushButton* button = RowButton(this, name, caption, tip);
   if (command)
     connect(button, &QPushButton::clicked, this, [this, command] { this->command([&] { (this->*command)(); }); });
   button->setEnabled(command != nullptr && !IsLaterCommand(name));

@@ -17,6 +17,7 @@
 #include "RecordingHelp.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "TypeAndLeave.h"
 #include "families/FamilyFlags.h"
 #include "families/frmFRD.h"
 #include "records/FileNames.h"
@@ -98,17 +99,8 @@ struct frmFRDTest : ::testing::Test {
   QAction* Command(const char* name) { return FindControl<QAction>(window.get(), name); }
   QString Label(const char* name) { return FindControl<QLabel>(window.get(), name)->text(); }
   bool Shown(const char* name) { return FindControl<QLabel>(window.get(), name)->isVisible(); }
-  // The user enters a field, replaces its text by typing, and leaves it with Tab.
   void TypeAndLeave(int entry, const QString& text) {
-    FindControl<QComboBox>(window.get(), "cboName")->setFocus();
-    QLineEdit* box = Box(entry);
-    box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
-    if (text.isEmpty())
-      QTest::keyClick(box, Qt::Key_Backspace);
-    else
-      QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
+    test::TypeAndLeave(FindControl<QComboBox>(window.get(), "cboName"), Box(entry), text);
   }
 };
 
@@ -305,6 +297,14 @@ TEST_F(frmFRDTest, NextAndPreviousWrapAround) {
     EXPECT_EQ(Name(), step.shown) << step.command;
   }
   FindControl<QPushButton>(window.get(), "cmdMenu11")->click();
+  EXPECT_EQ(Name(), "Lane, Ada");
+
+  // The name box takes no typing.
+  auto* name = FindControl<QComboBox>(window.get(), "cboName");
+  name->setFocus();
+  const int beeps = dialogs.beeps;
+  QTest::keyClicks(name, "xy");
+  EXPECT_EQ(dialogs.beeps, beeps + 2);
   EXPECT_EQ(Name(), "Lane, Ada");
 }
 

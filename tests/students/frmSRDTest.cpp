@@ -17,6 +17,7 @@
 #include "RecordingHelp.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "TypeAndLeave.h"
 #include "records/FileNames.h"
 #include "students/frmSRD.h"
 
@@ -75,17 +76,8 @@ struct frmSRDTest : ::testing::Test {
   QString Name() { return FindControl<QComboBox>(window.get(), "cboName")->currentText(); }
   QAction* Command(const char* name) { return FindControl<QAction>(window.get(), name); }
   QString Label(const char* name) { return FindControl<QLabel>(window.get(), name)->text(); }
-  // The user enters a field, replaces its text by typing, and leaves it with Tab.
   void TypeAndLeave(int entry, const QString& text) {
-    FindControl<QComboBox>(window.get(), "cboName")->setFocus();
-    QLineEdit* box = Box(entry);
-    box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
-    if (text.isEmpty())
-      QTest::keyClick(box, Qt::Key_Backspace);
-    else
-      QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
+    test::TypeAndLeave(FindControl<QComboBox>(window.get(), "cboName"), Box(entry), text);
   }
 };
 
