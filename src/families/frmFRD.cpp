@@ -37,17 +37,8 @@ constexpr const char* kCaptions[kFamilyFields] = {
 
 frmFRD::frmFRD(Session& session, std::function<void()> toMainWindow)
     : QMainWindow(nullptr), session_(session), toMainWindow_(std::move(toMainWindow)) {
-  setObjectName(QStringLiteral("frmFRD"));
-  setWindowTitle(QStringLiteral("FRD - Family Record Display"));
-  // Set in the small type of the working windows, as the student display is.
-  QFont small = font();
-  small.setPointSize(8);
-  setFont(small);
-  auto* central = new QWidget(this);
-  central->setObjectName(QStringLiteral("picFRD"));
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(6, 4, 6, 4);
-  layout->setSpacing(3);
+  QVBoxLayout* layout = RecordDisplayArea(this, "frmFRD", QStringLiteral("FRD - Family Record Display"), "picFRD");
+  QWidget* central = centralWidget();
   layout->addWidget(buildFields());
   layout->addWidget(buildButtons());
   auto* bottom = new QHBoxLayout;
@@ -61,7 +52,6 @@ frmFRD::frmFRD(Session& session, std::function<void()> toMainWindow)
   bottom->addWidget(lblIncDate_, 1);
   bottom->addWidget(lblFYandStudio_, 2);
   layout->addLayout(bottom);
-  setCentralWidget(central);
   buildMenus();
 }
 

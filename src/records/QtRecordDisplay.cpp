@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
@@ -9,6 +11,21 @@
 #include "records/QtPlacement.h"
 
 namespace pv {
+
+QVBoxLayout* RecordDisplayArea(QMainWindow* window, const char* name, const QString& title, const char* areaName) {
+  window->setObjectName(QString::fromLatin1(name));
+  window->setWindowTitle(title);
+  QFont small = window->font();
+  small.setPointSize(8);
+  window->setFont(small);
+  auto* central = new QWidget(window);
+  central->setObjectName(QString::fromLatin1(areaName));
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->setSpacing(3);
+  window->setCentralWidget(central);
+  return layout;
+}
 
 bool IsWindowShortcut(const QWidget* window, const QKeyEvent* key) {
   const QKeySequence typed(key->keyCombination());

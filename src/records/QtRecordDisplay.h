@@ -6,11 +6,19 @@
 #include <functional>
 
 class QComboBox;
+class QMainWindow;
+class QVBoxLayout;
 class QEvent;
 class QPushButton;
 class QWidget;
 
 namespace pv {
+
+// Names and titles `window`, sets it in the small type of the working windows
+// (a record display holds many fields and rows of commands in 9650 x 7400
+// twips), and gives it a central widget named `areaName`; the central
+// widget's column, for the window to fill.
+QVBoxLayout* RecordDisplayArea(QMainWindow* window, const char* name, const QString& title, const char* areaName);
 
 // The key is the shortcut of one of the window's enabled menu commands.
 bool IsWindowShortcut(const QWidget* window, const QKeyEvent* key);

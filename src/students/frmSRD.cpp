@@ -56,25 +56,14 @@ std::int16_t StudentNumberOfRecord(const Session& session, std::int32_t recordNu
 
 frmSRD::frmSRD(Session& session, std::function<void()> toMainWindow)
     : QMainWindow(nullptr), session_(session), toMainWindow_(std::move(toMainWindow)) {
-  setObjectName(QStringLiteral("frmSRD"));
-  setWindowTitle(QStringLiteral("SRD - Student Record Display"));
-  // The record display holds 23 fields, a schedule and two rows of commands
-  // in 9650 x 7400 twips: it is set in the small type of the working windows.
-  QFont small = font();
-  small.setPointSize(8);
-  setFont(small);
-  auto* central = new QWidget(this);
-  central->setObjectName(QStringLiteral("picSRD"));
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(6, 4, 6, 4);
-  layout->setSpacing(3);
+  QVBoxLayout* layout = RecordDisplayArea(this, "frmSRD", QStringLiteral("SRD - Student Record Display"), "picSRD");
+  QWidget* central = centralWidget();
   layout->addWidget(buildFields());
   layout->addWidget(buildButtons());
   lblBanner_ = NamedLabel(central, QStringLiteral("lblBanner"));
   lblBanner_->setAlignment(Qt::AlignCenter);
   lblBanner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   layout->addWidget(lblBanner_);
-  setCentralWidget(central);
   buildMenus();
 
   // The picture stands below the name box, the code list at the window's left;

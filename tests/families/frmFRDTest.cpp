@@ -13,6 +13,7 @@
 #include "FindControl.h"
 #include "HexBytes.h"
 #include "Processes.h"
+#include "RecordDisplayFixture.h"
 #include "RecordingClipboard.h"
 #include "RecordingHelp.h"
 #include "ScriptedDialogs.h"
@@ -32,31 +33,10 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace pv::test {
 namespace {
 
-struct frmFRDTest : ::testing::Test {
-  TempFolder folder;
-  ScriptedDialogs dialogs;
-  FixedClock clock{{{2026, 12, 12}, 9, 0, 0}};
-  Session session{dialogs, clock};
-  RecordingHelp help;
-  RecordingClipboard clipboard;
+struct frmFRDTest : RecordDisplayFixture {
   std::unique_ptr<frmFRD> window;
-  int backToMain = 0;
 
-  frmFRDTest() {
-    session.settings.programFolder = folder.path().string();
-    session.settings.yearName = "2008-09";
-    session.settings.locationNumber = 1;
-    session.dataFolder = ComputeDataFolder(session.settings);
-    std::filesystem::create_directories(session.dataFolder);
-    session.help = &help;
-    session.clipboard = &clipboard;
-    session.postingDate = clock.today();
-  }
-  ~frmFRDTest() override {
-    window.reset();
-    session.studentFile.close();
-    session.familyFile.close();
-  }
+  ~frmFRDTest() override { window.reset(); }
 
   std::filesystem::path File() const { return session.dataFolder / kFamilyFile.name; }
   FamilyRecord Family(std::int16_t number, const std::string& name, std::array<std::int16_t, 7> members = {}) {
