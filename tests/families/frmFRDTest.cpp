@@ -382,6 +382,12 @@ TEST_F(frmFRDTest, TheDisplaysLeadToEachOtherAtTheFamilyAndStudentShownAmongName
   }
   EXPECT_TRUE(dialogs.done());
 
+  // A posting date set in one display shows in both.
+  dialogs.expectInput("12/01/2026");
+  FindControl<QAction>(frd, "mnuIncomeDate")->trigger();
+  EXPECT_EQ(FindControl<QLabel>(frd, "lblIncDate")->text(), "Income Date = Dec 01 2026");
+  EXPECT_EQ(FindControl<QLabel>(srd, "lblIncomeDate")->text(), "Income Date = Dec 01 2026");
+
   // F5 in the FRD shows the SRD at its own student; leaving hides both.
   FindControl<QAction>(srd, "mnuNext")->trigger();
   const std::int16_t shown = srd->currentStudentNumber();
