@@ -111,9 +111,9 @@ class frmFRD : public QMainWindow {
   void fillMembers();
   void showNoFamily();
   void reshowCurrent();
-  // A member slot names a student that is not there: the repair offered.
-  // False when the family is not shown after it.
-  bool repairFamily(int slot, std::int16_t studentNumber);
+  // A member slot names a student that is not there: the repair offered, or
+  // another family shown instead.
+  void repairFamily(int slot, std::int16_t studentNumber);
   // The list entry of the family at record `recordNum`; -1 when none.
   int listIndexOfRecord(std::int64_t recordNum) const;
   // Runs a command as the window runs them all: the network counts first
@@ -147,6 +147,7 @@ class frmFRD : public QMainWindow {
   std::array<std::string, kFamilyFields> savedTexts_;
   std::bitset<kFamilyFields> typedInto_;
   int lastFieldEntered_ = -1;
+  bool fallingBack_ = false;  // showing another family after a refused repair
 
   QComboBox* cboName_ = nullptr;
   std::array<QLineEdit*, kFamilyFields> txtFRD_{};

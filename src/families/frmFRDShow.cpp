@@ -110,7 +110,7 @@ void frmFRD::showAFamily(int listIndex) {
   lblFYandStudio_->setText(ToQString(FamilyBanner(session_)));
 }
 
-bool frmFRD::repairFamily(int slot, std::int16_t studentNumber) {
+void frmFRD::repairFamily(int slot, std::int16_t studentNumber) {
   // A read-only user may look at the offer but not take it.
   if (AskToFixFamily(session_, studentNumber) && !RefuseReadOnly(session_)) {
     FamilyEdits edits;
@@ -120,16 +120,19 @@ bool frmFRD::repairFamily(int slot, std::int16_t studentNumber) {
     if (saved.outcome == SaveOutcome::Written) {
       showAFamily(currentListIndex_);
       ReportFamilyFixed(session_);
-      return true;
+      return;
     }
-  } else if (session_.familyTables.nameList.size() > 1 && currentListIndex_ != 1) {
-    showAFamily(1);
-    return true;
+  } else if (!fallingBack_ && session_.familyTables.nameList.size() > 1) {
+    // The second family of the list, or the first when the second is this one.
+    fallingBack_ = true;
+    showAFamily(currentListIndex_ == 1 ? 0 : 1);
+    fallingBack_ = false;
+    return;
   }
-  // No family to fall back on (or the repair could not be written): the
-  // window shows none rather than offering the same family again and again.
+  // No family to fall back on (it is the only one, or damaged too), or the
+  // repair could not be written: the window shows none rather than offering
+  // the same families again and again.
   showNoFamily();
-  return false;
 }
 
 void frmFRD::fillFields() {

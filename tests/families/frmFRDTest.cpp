@@ -201,6 +201,19 @@ TEST_F(frmFRDTest, OnNoTheSecondFamilyIsShownOrNoneWhenThereIsNoOther) {
   EXPECT_EQ(window->currentFamilyNumber(), 42);
   EXPECT_EQ(OnDisk(1), damaged) << "nothing written";
 
+  // Two damaged families: each offered once, then none shown.
+  window.reset();
+  dialogs.expect("Data Entry Problem");
+  dialogs.expect("Serious Family Problem", Answer::No);
+  dialogs.expect("Data Entry Problem");
+  dialogs.expect("Serious Family Problem", Answer::No);
+  WriteFiles({damaged, Family(42, "Lane, Ada", {0, 98, 0, 0, 0, 0, 0})}, {});
+  LoadStudentTables(session);
+  window = std::make_unique<frmFRD>(session, [] {});
+  window->load();
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(window->currentFamilyNumber(), 0);
+
   window.reset();
   // Asked as the window loads, and again as it is shown: each time No.
   for (int asked = 0; asked < 2; ++asked) {
