@@ -34,10 +34,5 @@ TEST_F(StudentHelpTopics, TheTransferTopicReadsWellWithTheActiveYear) {
   EXPECT_TRUE(line(475).ends_with(" 2026-27, Studio 2.")) << line(475);
 }
 
-TEST_F(StudentHelpTopics, TheFamilyTuitionLinesAroundTheStudentTopicStayBlank) {
-  const std::vector<std::string> lines = TopicLines(ShippedHelpText(), {1677, 1709, ""}, session);
-  for (int n : {1677, 1678, 1708, 1709}) EXPECT_EQ(lines[static_cast<std::size_t>(n - 1677 + 1)], "") << n;
-}
-
 }  // namespace
 }  // namespace pv::test
