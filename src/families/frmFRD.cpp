@@ -89,6 +89,7 @@ QWidget* frmFRD::buildFields() {
   top->addWidget(cboName_, 1);
   top->addWidget(lblCreditCard_);
   top->addWidget(lblFamNum_);
+  top->addSpacing(12);
   top->addWidget(lblRecordNum_);
   grid->addLayout(top, 0, 0, 1, 4);
 

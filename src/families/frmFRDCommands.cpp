@@ -15,6 +15,7 @@
 #include "records/QtPlacement.h"
 #include "records/QtRecordDisplay.h"
 #include "records/QtText.h"
+#include "records/QtTextBox.h"
 #include "startup/MainCommands.h"
 #include "startup/Startup.h"
 #include "students/StudentDisplayTexts.h"
@@ -25,7 +26,7 @@ void frmFRD::toMainWindow() {
   // An add or drop in progress, once members are added and dropped here, ends first.
   updateCurrentFamily();
   session_.returnTo = '\0';
-  for (QLineEdit* box : txtFRD_) box->setEnabled(true);
+  for (QLineEdit* box : txtFRD_) SetTextBoxEnabled(box, true);
   hide();
   if (toMainWindow_) toMainWindow_();
 }

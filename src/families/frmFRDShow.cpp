@@ -15,6 +15,7 @@
 #include "records/MessageBoxes.h"
 #include "records/MoneyText.h"
 #include "records/QtText.h"
+#include "records/QtTextBox.h"
 #include "startup/QtProgramEnd.h"
 
 namespace pv {
@@ -85,7 +86,7 @@ void frmFRD::showAFamily(int listIndex) {
   const bool deleted = IsFamilyTemporarilyDeleted(current_);
   lblCreditCard_->setVisible(IsOnCreditCardList(current_));
   lblTempDeleted_->setVisible(deleted);
-  for (QLineEdit* box : txtFRD_) box->setEnabled(!deleted);
+  for (QLineEdit* box : txtFRD_) SetTextBoxEnabled(box, !deleted);
   enableCommand("mnuChangeName", !deleted);
   enableCommand("mnuTemporaryDelete", !deleted);
   // A family with members cannot be deleted.

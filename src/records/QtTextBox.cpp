@@ -65,6 +65,11 @@ bool LeftByTheUser(const QEvent* focusEvent) {
   }
 }
 
+void SetTextBoxEnabled(QWidget* box, bool enabled) {
+  box->setEnabled(enabled);
+  box->setStyleSheet(enabled ? QString::fromLatin1(box->hasFocus() ? kFocused : kUnfocused) : QString());
+}
+
 void MakeTextBox(QWidget* box) {
   box->setStyleSheet(QString::fromLatin1(box->hasFocus() ? kFocused : kUnfocused));
   box->installEventFilter(new TextBoxRules(box));

@@ -11,6 +11,10 @@ namespace pv {
 // focus colours and the Enter-as-Tab rule. The box keeps them for its life.
 void MakeTextBox(QWidget* box);
 
+// Enables or disables a box made by MakeTextBox: a disabled box takes the
+// usual greyed look, an enabled one the window's colours again.
+void SetTextBoxEnabled(QWidget* box, bool enabled);
+
 // A focus-out event the user caused (a click, Tab, Enter or an access key), as
 // opposed to a move the window made itself or a message box taking the cursor
 // away: only the user's leaving a box checks what it holds.
