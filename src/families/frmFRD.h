@@ -57,6 +57,10 @@ class frmFRD : public QMainWindow {
   // UpdateCurrentFamily: the fields edited since the family was shown or last
   // saved are written into the family's record.
   void updateCurrentFamily();
+  // Writes `edits` (a rename, a flag, a member slot, and for the money windows
+  // balances and status letters) into the shown family at once, after what
+  // was typed; the window's copy of the record follows.
+  SavedFamily saveFamilyEdits(const FamilyEdits& edits);
 
   int currentListIndex() const { return currentListIndex_; }
   std::int64_t currentRecordNum() const { return currentRecordNum_; }
@@ -120,8 +124,6 @@ class frmFRD : public QMainWindow {
   // (which may rebuild the name list), and no exception past the event loop.
   void command(const std::function<void()>& body);
   void afterNetworkCheck();
-  // Writes `edits` (a rename, a flag, a member slot) at once, with what else was typed.
-  SavedFamily save(const FamilyEdits& edits);
 
   // The fields (frmFRDFields.cpp).
   void fieldEntered(int entry);

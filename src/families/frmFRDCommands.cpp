@@ -67,7 +67,7 @@ void frmFRD::changeName() {
   if (!name) return;
   FamilyEdits edits;
   edits.name = *name;
-  save(edits);
+  saveFamilyEdits(edits);
   LoadFamilyTables(session_);
   session_.knownFamilyCount = session_.familyCount;
   currentListIndex_ = -1;
@@ -79,7 +79,7 @@ void frmFRD::temporarilyDelete() {
   if (!AskTemporaryDelete(session_, current_)) return;
   FamilyEdits edits;
   edits.temporarilyDeleted = '1';
-  save(edits);
+  saveFamilyEdits(edits);
   reshowCurrent();
 }
 
@@ -87,7 +87,7 @@ void frmFRD::reinstate() {
   if (currentRecordNum_ == 0 || !AskReinstate(session_, current_)) return;
   FamilyEdits edits;
   edits.temporarilyDeleted = '0';
-  save(edits);
+  saveFamilyEdits(edits);
   reshowCurrent();
 }
 

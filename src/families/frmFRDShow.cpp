@@ -178,7 +178,7 @@ void frmFRD::reshowCurrent() {
   if (currentListIndex_ >= 0) showAFamily(currentListIndex_);
 }
 
-SavedFamily frmFRD::save(const FamilyEdits& edits) {
+SavedFamily frmFRD::saveFamilyEdits(const FamilyEdits& edits) {
   updateCurrentFamily();  // what else was typed goes first
   const SavedFamily saved = UpdateCurrentFamily(session_, currentRecordNum_, currentFamilyNumber_, edits);
   if (saved.outcome == SaveOutcome::Written) current_ = saved.record;
