@@ -1,6 +1,7 @@
 // The Family Record Display's menus and button bar.
 #include <QAction>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
@@ -151,40 +152,50 @@ void frmFRD::buildMenus() {
 
 QWidget* frmFRD::buildButtons() {
   auto* panel = new QWidget(this);
-  auto* row = new QHBoxLayout(panel);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
   struct Button {
     int index;
     const char* caption;
     const char* tip;
     void (frmFRD::*command)();
   };
-  const Button buttons[] = {
+  // The account's money on the first row, the moves and other windows on the second.
+  const Button money[] = {
       {0, "Ledger", " Show The Ledger ", nullptr},
       {1, "Adjust", " Make An Adjustment ", nullptr},
       {2, "Pay", " Post A Payment ", nullptr},
       {12, "Charge", " Post A Charge ", nullptr},
-      {3, "SRD", " Student Record Display ", &frmFRD::toStudentDisplay},
-      {4, "&AR", " Accounts Receivable ", nullptr},
       {5, "", "", nullptr},
-      {6, "&Ledgers", " Audits And Ledgers ", nullptr},
-      {7, "&Posting", " Income Categories ", nullptr},
+  };
+  const Button moves[] = {
+      {3, "SRD", " Student Record Display ", &frmFRD::toStudentDisplay},
       {8, "Find", " Find / Select A Family ", &frmFRD::findSelectAFamily},
-      {9, "Atte&nd", " Attendance ", nullptr},
-      {10, "Lis&ts", " Lists ", nullptr},
       {11, "<", " Previous Family ", &frmFRD::previousFamily},
       {13, ">", " Next Family ", &frmFRD::nextFamily},
+      {4, "&AR", " Accounts Receivable ", nullptr},
+      {6, "&Ledgers", " Audits And Ledgers ", nullptr},
+      {7, "&Posting", " Income Categories ", nullptr},
+      {9, "Atte&nd", " Attendance ", nullptr},
+      {10, "Lis&ts", " Lists ", nullptr},
       {15, "New", " Register A New Family ", nullptr},
   };
-  for (const Button& b : buttons)
-    row->addWidget(addButton(b.index, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.command));
-  row->addStretch();
+  auto* first = new QHBoxLayout;
+  for (const Button& b : money)
+    first->addWidget(addButton(b.index, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.command));
+  first->addStretch();
+  auto* second = new QHBoxLayout;
+  for (const Button& b : moves)
+    second->addWidget(addButton(b.index, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.command));
+  second->addStretch();
   QPushButton* esc = CommandButton(panel, "cmdEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"));
   FitButtonToCaption(esc);
   esc->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(esc, &QPushButton::clicked, this, [this] { command([&] { toMainWindow(); }); });
-  row->addWidget(esc);
+  second->addWidget(esc);
+  rows->addLayout(first);
+  rows->addLayout(second);
   return panel;
 }
 
