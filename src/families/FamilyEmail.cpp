@@ -34,13 +34,12 @@ void EnterAddress(Session& session, const FamilyRecord& family) {
       {kTitle, {"Sorry, there is no E-Mail Address for this family.", "", "Do you want to enter one?"},
        Buttons::YesNo});
   if (answer != Answer::Yes || RefuseReadOnly(session)) return;
-  const std::optional<std::string> typed =
-      session.dialogs.input({"Enter the E-Mail address for this family.", kProgramTitle, ""});
-  // An entry with neither date nor address would say nothing.
-  if (!typed || typed->empty()) return;
+  // Cancel answers nothing: the new entry then holds no address, as typed.
+  const std::string typed =
+      session.dialogs.input({"Enter the E-Mail address for this family.", kProgramTitle, ""}).value_or("");
   ChangeRegistrationRecord(
       session, kFamilyRegistrationFile, kLocation, family.FamilyNumber, [](const RegistrationRecord&) { return false; },
-      [&](RegistrationRecord& record) { record.oldEmail = *typed; });
+      [&](RegistrationRecord& record) { record.oldEmail = typed; });
 }
 
 }  // namespace

@@ -248,6 +248,14 @@ TEST_F(FamilyEmailTest, WithoutAnAddressOneCanBeEnteredAsANewEntry) {
   ShowFamilyEmail(session, family);  // the address on file now: No
   ShowFamilyEmail(session, family);
   EXPECT_TRUE(dialogs.done());
+
+  // With no address on file, an empty answer is entered as it stands.
+  WriteBytes(path(), "");
+  dialogs.expect("Family E-Mail Address", Answer::Yes);
+  dialogs.expectInput(std::nullopt);
+  ShowFamilyEmail(session, family);
+  EXPECT_EQ(ReadBytes(path()), Entry(42, 0));
+  EXPECT_TRUE(dialogs.done());
 }
 
 TEST_F(FamilyEmailTest, ReadOnlyAndThePracticeYearChangeNothing) {
