@@ -72,10 +72,6 @@ void frmFRD::showAFamily(int listIndex) {
   currentListIndex_ = listIndex;
   currentRecordNum_ = recordNum;
   currentFamilyNumber_ = current_.FamilyNumber;
-  if (shown->missingSlot != 0) {
-    repairFamily(shown->missingSlot, current_.Members[shown->missingSlot]);
-    return;
-  }
   cboName_->blockSignals(true);
   cboName_->setCurrentIndex(listIndex);
   cboName_->blockSignals(false);
@@ -97,6 +93,11 @@ void frmFRD::showAFamily(int listIndex) {
   lblTotalFamilyMinutes_->setText(QString::number(current_.FamilyMinutes));
   memberLines_.clear();
   lstMembers_->clear();
+  // The damaged family's own name, fields and totals stand behind the offer to repair it.
+  if (shown->missingSlot != 0) {
+    repairFamily(shown->missingSlot, current_.Members[shown->missingSlot]);
+    return;
+  }
   for (const auto& member : shown->members) {
     if (!member) continue;
     memberLines_.push_back(MemberLine(*member));
