@@ -2,6 +2,8 @@
 // when the family's last member takes the family's account with it.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "HexBytes.h"
 #include "MoneyFilesTest.h"
 #include "Processes.h"
@@ -20,13 +22,15 @@ struct AccountMovesTest : MoneyFilesTest {
   const std::vector<LedgerEntry> familyCharges = {Charge(2, 1, 15000, "September")};
 
   // Payments: the student's (two allocations), another student's, the family's,
-  // a voided one and non-student income. The student's memo is padded with
-  // zero bytes, as an older copy of the program left it.
+  // a voided one and non-student income. The student's first payment carries
+  // a time of day in its date, as an older copy of the program left it: a move
+  // changes the AccountCode and no other byte.
   std::string Trans() {
     std::string bytes = Records({Payment(17, 1, 8500), Payment(18, 1, 4000), Payment(FamilyAccountCode(42), 2, 2500),
                                  Payment(0, 0, 0, "Void 10/02/2026"), Payment(17, 4, 1200),
                                  Payment(0, NonStudentCategoryNumber(3), 900, "Cash")});
-    bytes.replace(52 + 4, 8, std::string(8, '\0'));
+    const double dayAndTime = 46296.375;
+    std::memcpy(bytes.data(), &dayAndTime, sizeof dayAndTime);
     return bytes;
   }
   std::vector<std::int64_t> PaymentNumbers(std::int16_t accountCode) {
