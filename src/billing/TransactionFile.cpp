@@ -89,18 +89,17 @@ std::vector<TransactionRecord> ReadAllTransactions(Session& session, std::string
   return records;
 }
 
-bool ReadOneTransaction(Session& session, std::string_view location, std::int64_t number,
-                        TransactionRecord& record) {
-  bool read = false;
+std::optional<TransactionRecord> ReadOneTransaction(Session& session, std::string_view location,
+                                                    std::int64_t number) {
+  std::optional<TransactionRecord> record;
   FileRoutine(session, location, [&] {
     RecordFile trans;
     OpenAndLockTrans(session, trans);
     if (number < 1 || number > session.transactionCount) return;
     record = ReadTransaction(trans, number);
     trans.close();
-    read = true;
   });
-  return read;
+  return record;
 }
 
 bool RewriteTransaction(Session& session, std::string_view location, std::int64_t number,

@@ -3,6 +3,7 @@
 // payment, numbered by transaction number, appended at the end and never
 // removed or moved; a change or a void rewrites a record in its place.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,9 +52,9 @@ std::vector<NumberedTransaction> SelectAccountPayments(const std::vector<Transac
 // named by `location`, and ends quietly (false, 0 or empty) on a failure.
 
 std::vector<TransactionRecord> ReadAllTransactions(Session& session, std::string_view location);
-// False when there is no record n.
-bool ReadOneTransaction(Session& session, std::string_view location, std::int64_t number,
-                        TransactionRecord& record);
+// Nothing when there is no record n.
+std::optional<TransactionRecord> ReadOneTransaction(Session& session, std::string_view location,
+                                                    std::int64_t number);
 // False when there is no record n to rewrite.
 bool RewriteTransaction(Session& session, std::string_view location, std::int64_t number,
                         const TransactionRecord& record);

@@ -102,6 +102,20 @@ TEST_F(AccountMovesTest, AMoveThatCannotWriteTheFamilysLedgerLeavesEverythingAsI
   EXPECT_EQ(ReadBytes(TransPath()), trans);
 }
 
+// Minus family number 0 is the code of non-student income and voided
+// payments: a move to or from it would mix them into an account.
+TEST_F(AccountMovesTest, AMoveWithoutAStudentOrAFamilyNumberChangesNothing) {
+  WriteBytes(DataFile("ST17.DAT"), Entries(studentCharges));
+  const std::string trans = Trans();
+  WriteBytes(TransPath(), trans);
+  EXPECT_FALSE(MoveStudentAccountToFamily(session, 17, 0));
+  EXPECT_FALSE(MoveFamilyAccountToStudent(session, 0, 17));
+  EXPECT_FALSE(MoveFamilyAccountToStudent(session, 42, 0));
+  EXPECT_EQ(Hex(ReadBytes(DataFile("ST17.DAT"))), Hex(Entries(studentCharges)));
+  EXPECT_EQ(ReadBytes(TransPath()), trans);
+  EXPECT_FALSE(std::filesystem::exists(DataFile("FM0.DAT")));
+}
+
 TEST_F(AccountMovesTest, TheLastMemberTakesTheFamilysLedgerAndPayments) {
   const std::vector<LedgerEntry> family = {familyCharges[0], studentCharges[0], studentCharges[1]};
   WriteBytes(DataFile("FM42.DAT"), Entries(family));

@@ -60,8 +60,8 @@ TEST_F(TransactionFileTest, NonStudentIncomeIsStoredUnderCategory20PlusKAndNoAcc
 
 TEST_F(TransactionFileTest, AVoidRewritesTheRecordInPlaceAndKeepsItsNumberAndDate) {
   WriteBytes(TransPath(), Records({Payment(17, 1, 8500), Payment(17, 3, 2000)}));
-  TransactionRecord record;
-  ASSERT_TRUE(ReadOneTransaction(session, kLabel, 2, record));
+  ASSERT_TRUE(ReadOneTransaction(session, kLabel, 2).has_value());
+  TransactionRecord record = *ReadOneTransaction(session, kLabel, 2);
   record.AccountCode = 0;
   record.CategoryNumber = 0;
   record.AllocatedAmount = Money{};
@@ -77,7 +77,7 @@ TEST_F(TransactionFileTest, AVoidRewritesTheRecordInPlaceAndKeepsItsNumberAndDat
   EXPECT_EQ(all[0], Payment(17, 1, 8500));
   // There is no transaction 3 to rewrite or read.
   EXPECT_FALSE(RewriteTransaction(session, kLabel, 3, record));
-  EXPECT_FALSE(ReadOneTransaction(session, kLabel, 3, record));
+  EXPECT_FALSE(ReadOneTransaction(session, kLabel, 3).has_value());
   EXPECT_EQ(ReadBytes(TransPath()).size(), 660u);
 }
 
