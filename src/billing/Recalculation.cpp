@@ -28,12 +28,46 @@ constexpr std::size_t kFamilyClassesOffset = 230;
 constexpr std::size_t kMembersOffset = 248;
 constexpr std::size_t kFamilyMinutesOffset = 458;
 
+// The sweeps below touch a few bytes of every record, so they read and store
+// them in place rather than through the general field helpers.
+std::int16_t Int16At(std::string_view image, std::size_t offset) {
+  return static_cast<std::int16_t>(static_cast<unsigned char>(image[offset]) |
+                                   static_cast<unsigned char>(image[offset + 1]) << 8);
+}
+
+// Puts the `width` low bytes of `value` at `offset`, little-endian; true when
+// they differ from what was there.
+bool Store(std::string& image, std::size_t offset, std::uint64_t value, std::size_t width) {
+  bool changed = false;
+  for (std::size_t i = 0; i < width; ++i, value >>= 8) {
+    const auto byte = static_cast<char>(value & 0xff);
+    changed |= image[offset + i] != byte;
+    image[offset + i] = byte;
+  }
+  return changed;
+}
+
+bool StoreInt16(std::string& image, std::size_t offset, std::int16_t value) {
+  return Store(image, offset, static_cast<std::uint16_t>(value), 2);
+}
+
+bool StoreMoney(std::string& image, std::size_t offset, Money value) {
+  return Store(image, offset, static_cast<std::uint64_t>(value.tenThousandths), 8);
+}
+
+bool StoreText(std::string& image, std::size_t offset, std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  if (image.compare(offset, width, text) == 0) return false;
+  image.replace(offset, width, text);
+  return true;
+}
+
 // The whole records of an image; a last record cut short has been completed
 // by WholeImage, and a tail too short to count as a record is left alone.
 std::size_t Records(const std::string& image, std::size_t length) { return image.size() / length; }
 
 std::int16_t ClassSlot(std::string_view student, int slot) {
-  return GetInt16(student, kClassSlotsOffset + 2 * static_cast<std::size_t>(slot));
+  return Int16At(student, kClassSlotsOffset + 2 * static_cast<std::size_t>(slot));
 }
 
 bool IsExempt(std::string_view student) {
@@ -55,13 +89,12 @@ int WeeklyMinutes(std::string_view student, const std::vector<int>& classLengths
 
 // Whichever scale is in use prices the record; the minute scale decides when
 // both are. Nothing in use, or an exempt record: its tuition stays as typed.
-void PriceInto(std::string& image, std::size_t offset, bool exempt, const TuitionScales& scales,
+bool PriceInto(std::string& image, std::size_t offset, bool exempt, const TuitionScales& scales,
                Money byClasses, Money byMinutes) {
-  if (exempt) return;
-  if (scales.byMinutes.inUse())
-    PutMoney(image, offset, byMinutes);
-  else if (scales.byClasses.inUse())
-    PutMoney(image, offset, byClasses);
+  if (exempt) return false;
+  if (scales.byMinutes.inUse()) return StoreMoney(image, offset, byMinutes);
+  if (scales.byClasses.inUse()) return StoreMoney(image, offset, byClasses);
+  return false;
 }
 
 // Record position (from 0) of each student number, the first record holding
@@ -70,7 +103,7 @@ std::vector<std::int32_t> StudentPositions(const std::string& students) {
   std::vector<std::int32_t> positions(1 << 16, -1);
   const std::size_t count = Records(students, kStudentRecordLength);
   for (std::size_t r = count; r-- > 0;) {
-    const std::int16_t number = GetInt16(students, r * kStudentRecordLength);
+    const std::int16_t number = Int16At(students, r * kStudentRecordLength);
     positions[static_cast<std::uint16_t>(number)] = static_cast<std::int32_t>(r);
   }
   return positions;
@@ -106,19 +139,22 @@ std::int16_t HeldTo16Bits(std::int64_t value) {
                                                             std::numeric_limits<std::int16_t>::max()));
 }
 
-void StoreAges(std::string& students, DayNumber today) {
+bool StoreAges(std::string& students, DayNumber today) {
+  bool changed = false;
   const std::size_t count = Records(students, kStudentRecordLength);
   for (std::size_t r = 0; r < count; ++r) {
     const std::size_t record = r * kStudentRecordLength;
     const int years = ComputeAge(GetDate(students, record + kBirthDateOffset), today);
-    PutText(students, record + kAgeOffset, kAgeWidth, AgeText(years));
+    changed |= StoreText(students, record + kAgeOffset, AgeText(years), kAgeWidth);
   }
+  return changed;
 }
 
-void RecalculateRecords(std::string& students, std::string& families, const TuitionScales& scales,
-                        const std::vector<int>& classLengths, DayNumber today,
-                        const std::function<void(std::int16_t)>& missingMember) {
-  StoreAges(students, today);
+RecalculatedFiles RecalculateRecords(std::string& students, std::string& families, const TuitionScales& scales,
+                                     const std::vector<int>& classLengths, DayNumber today,
+                                     const std::function<void(std::int16_t)>& missingMember) {
+  RecalculatedFiles changed;
+  changed.students = StoreAges(students, today);
   const std::size_t studentCount = Records(students, kStudentRecordLength);
   for (std::size_t r = 0; r < studentCount; ++r) {
     const std::size_t at = r * kStudentRecordLength;
@@ -126,8 +162,8 @@ void RecalculateRecords(std::string& students, std::string& families, const Tuit
     const int minutes = WeeklyMinutes(student, classLengths);
     const bool exempt = IsExempt(student);
     const Money byClasses = StudentTuitionByClasses(scales.byClasses, ClassSlot(student, 0));
-    PutInt16(students, at + kWeeklyMinutesOffset, static_cast<std::int16_t>(minutes));
-    PriceInto(students, at + kStudentTuitionOffset, exempt, scales, byClasses,
+    changed.students |= StoreInt16(students, at + kWeeklyMinutesOffset, static_cast<std::int16_t>(minutes));
+    changed.students |= PriceInto(students, at + kStudentTuitionOffset, exempt, scales, byClasses,
               TuitionByMinutes(scales.byMinutes, minutes));
   }
 
@@ -138,7 +174,7 @@ void RecalculateRecords(std::string& students, std::string& families, const Tuit
     std::int64_t classes = 0;
     std::int64_t minutes = 0;
     for (int slot = 1; slot <= kMostMembers; ++slot) {
-      const std::int16_t number = GetInt16(families, at + kMembersOffset + 2 * static_cast<std::size_t>(slot));
+      const std::int16_t number = Int16At(families, at + kMembersOffset + 2 * static_cast<std::size_t>(slot));
       if (number == 0) continue;
       const std::int32_t position = positions[static_cast<std::uint16_t>(number)];
       if (position < 0) {
@@ -148,15 +184,18 @@ void RecalculateRecords(std::string& students, std::string& families, const Tuit
       const std::string_view member =
           std::string_view(students).substr(static_cast<std::size_t>(position) * kStudentRecordLength);
       classes += ClassSlot(member, 0);
-      minutes += GetInt16(member, kWeeklyMinutesOffset);
+      minutes += Int16At(member, kWeeklyMinutesOffset);
     }
     const std::int16_t heldClasses = HeldTo16Bits(classes);
     const std::int16_t heldMinutes = HeldTo16Bits(minutes);
-    PutInt16(families, at + kFamilyClassesOffset, heldClasses);
-    PutInt16(families, at + kFamilyMinutesOffset, heldMinutes);
-    PriceInto(families, at + kFamilyTuitionOffset, KeepsTuition(std::string_view(families).substr(at)), scales,
-              FamilyTuitionByClasses(scales.byClasses, heldClasses), TuitionByMinutes(scales.byMinutes, heldMinutes));
+    changed.families |= StoreInt16(families, at + kFamilyClassesOffset, heldClasses);
+    changed.families |= StoreInt16(families, at + kFamilyMinutesOffset, heldMinutes);
+    changed.families |= PriceInto(families, at + kFamilyTuitionOffset,
+                                  KeepsTuition(std::string_view(families).substr(at)), scales,
+                                  FamilyTuitionByClasses(scales.byClasses, heldClasses),
+                                  TuitionByMinutes(scales.byMinutes, heldMinutes));
   }
+  return changed;
 }
 
 void RefreshCalculate(Session& session, RecalculationRun run) {
@@ -185,15 +224,14 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
     const std::vector<int> classLengths = ClassLengths(session);
     step(250);
 
-    const std::string studentsBefore = students;
-    const std::string familiesBefore = families;
-    RecalculateRecords(students, families, scales, classLengths, session.clock.today(),
-                       [&](std::int16_t number) { MsgStudentNotFound(session, number); });
+    const RecalculatedFiles changed =
+        RecalculateRecords(students, families, scales, classLengths, session.clock.today(),
+                           [&](std::int16_t number) { MsgStudentNotFound(session, number); });
     step(500);
     // A file the pass leaves as it found it is not written at all.
-    if (students != studentsBefore) session.studentFile.replace(students);
+    if (changed.students) session.studentFile.replace(students);
     step(750);
-    if (families != familiesBefore) session.familyFile.replace(families);
+    if (changed.families) session.familyFile.replace(families);
     step(1000);
   });
   session.dialogs.setBusyPointer(false);

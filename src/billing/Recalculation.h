@@ -30,8 +30,9 @@ enum class RecalculationRun { Refresh, Startup };
 void RefreshCalculate(Session& session, RecalculationRun run = RecalculationRun::Refresh);
 
 // Stores every student's age from its birth date in the whole-file image of
-// STUDENTS.DAT (the number without blanks, cut to two characters).
-void StoreAges(std::string& students, DayNumber today);
+// STUDENTS.DAT (the number without blanks, cut to two characters). True when
+// any age changed.
+bool StoreAges(std::string& students, DayNumber today);
 
 // Sums held in the 16 bits of their field rather than wrapping.
 std::int16_t HeldTo16Bits(std::int64_t value);
@@ -41,9 +42,13 @@ std::int16_t HeldTo16Bits(std::int64_t value);
 // FamilyMinutes and FamilyTuition of families. `classLengths[c - 1]` is the
 // length in minutes of class c; a class slot beyond it counts nothing.
 // `missingMember` hears the number in every member slot that names no student;
-// such a slot counts nothing either.
-void RecalculateRecords(std::string& students, std::string& families, const TuitionScales& scales,
-                        const std::vector<int>& classLengths, DayNumber today,
-                        const std::function<void(std::int16_t)>& missingMember);
+// such a slot counts nothing either. Says which image changed.
+struct RecalculatedFiles {
+  bool students = false;
+  bool families = false;
+};
+RecalculatedFiles RecalculateRecords(std::string& students, std::string& families, const TuitionScales& scales,
+                                     const std::vector<int>& classLengths, DayNumber today,
+                                     const std::function<void(std::int16_t)>& missingMember);
 
 }  // namespace pv

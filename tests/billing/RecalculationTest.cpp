@@ -1,6 +1,7 @@
 #include "billing/Recalculation.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <initializer_list>
 
@@ -215,6 +216,25 @@ TEST_F(Recalculation, WithNoStudentsNothingIsReadCreatedOrWritten) {
   Run();
   EXPECT_EQ(ReadBytes(Path(kFamilyFile)), families);
   EXPECT_FALSE(std::filesystem::exists(Path(kTuitionScale2File)));
+}
+
+TEST_F(Recalculation, AFileWithNothingToChangeIsNotWrittenAgain) {
+  WriteSchool();
+  auto inode = [&](const FileName& file) {
+    struct stat st {};
+    ::stat(Path(file).c_str(), &st);
+    return st.st_ino;
+  };
+  const auto studentsBefore = inode(kStudentsFile);
+  const auto familiesBefore = inode(kFamilyFile);
+  Run();
+  const auto studentsAfter = inode(kStudentsFile);
+  const auto familiesAfter = inode(kFamilyFile);
+  EXPECT_NE(studentsAfter, studentsBefore) << "replaced whole";
+  EXPECT_NE(familiesAfter, familiesBefore);
+  Run();
+  EXPECT_EQ(inode(kStudentsFile), studentsAfter);
+  EXPECT_EQ(inode(kFamilyFile), familiesAfter);
 }
 
 TEST_F(Recalculation, TheStartUpRunLeavesAMissingClassScaleMissingAndMovesTheBar) {
