@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "HexBytes.h"
+#include "Processes.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "classes/ClassRecord.h"
@@ -184,6 +185,25 @@ TEST_F(Recalculation, AMissingMemberAndAClassBeyondTheFileCountNothing) {
   ExpectStudent(2, 60, Dollars(100));
   ExpectFamily(1, 4, 105, Money{});
   ExpectFamily(2, 2, 60, Money{});  // the families after the damaged one are done too
+}
+
+TEST_F(Recalculation, WaitsForAnotherWorkstationAndHoldsBothFilesThroughout) {
+  Write({Student(101, {1})}, {Family(201, {101, 999})}, {45});
+  LockHolder other(Path(kFamilyFile));
+  ASSERT_TRUE(other.locked());
+  dialogs.expect("Pavolistra Network File Sharing Message", Answer::Ok, [&] {
+    EXPECT_FALSE(OtherProcessCanLock(Path(kStudentsFile))) << "the student file is taken first";
+    other.release();
+  });
+  // The box for the missing member comes mid-pass, with both files held.
+  dialogs.expect("Data Entry Problem", Answer::Ok, [&] {
+    EXPECT_FALSE(OtherProcessCanLock(Path(kStudentsFile)));
+    EXPECT_FALSE(OtherProcessCanLock(Path(kFamilyFile)));
+  });
+  Run();
+  ExpectFamily(1, 1, 45, Dollars(77));
+  EXPECT_TRUE(OtherProcessCanLock(Path(kStudentsFile)));
+  EXPECT_TRUE(OtherProcessCanLock(Path(kFamilyFile)));
 }
 
 TEST_F(Recalculation, TotalsTooLargeForTheirFieldAreHeldAt32767) {
