@@ -1,7 +1,6 @@
 #include "billing/Recalculation.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "classes/ClassFile.h"
@@ -70,6 +69,7 @@ std::int16_t ClassSlot(std::string_view student, int slot) {
   return Int16At(student, kClassSlotsOffset + 2 * static_cast<std::size_t>(slot));
 }
 
+// IsTuitionExempt and IsFamilyTuitionKept, read from the record's bytes.
 bool IsExempt(std::string_view student) {
   return student.substr(kCodesOffset, kCodesWidth).find('Z') != std::string_view::npos;
 }
@@ -164,7 +164,7 @@ RecalculatedFiles RecalculateRecords(std::string& students, std::string& familie
     const Money byClasses = StudentTuitionByClasses(scales.byClasses, ClassSlot(student, 0));
     changed.students |= StoreInt16(students, at + kWeeklyMinutesOffset, static_cast<std::int16_t>(minutes));
     changed.students |= PriceInto(students, at + kStudentTuitionOffset, exempt, scales, byClasses,
-              TuitionByMinutes(scales.byMinutes, minutes));
+                                  TuitionByMinutes(scales.byMinutes, minutes));
   }
 
   const std::vector<std::int32_t> positions = StudentPositions(students);

@@ -3,8 +3,8 @@
 // weekly minutes and tuition, every family's class and minute totals and
 // tuition. It runs at start-up and from the Refresh commands of the record
 // displays. STUDENTS.DAT and FAMILY.DAT are locked for the whole pass, read
-// once each and rewritten once each, whole and crash-safe, so that the pass
-// either changes both files completely or changes nothing.
+// once each and rewritten once each, whole and crash-safe: a pass that stops
+// on a failure has written nothing of either file, or all of one.
 #include <cstdint>
 #include <functional>
 #include <string>
