@@ -14,6 +14,7 @@
 #include "records/Settings.h"
 #include "records/SharedFile.h"
 #include "records/LookupTables.h"
+#include "records/Money.h"
 
 namespace pv {
 
@@ -82,6 +83,10 @@ class Session {
   // The class dates GetDates last listed ("mm/dd" or empty), shared by the
   // global date entry and the roster print.
   std::array<std::string, 9> classDateList;
+  // TuitionScale.dat (S1-S7, F2-F8) and TuitionScale2.dat (R1-R14) as the last
+  // recalculation pass read them, for enrolment to price with until the next.
+  std::array<Money, 14> tuitionScale{};
+  std::array<Money, 14> tuitionScale2{};
 };
 
 std::filesystem::path ComputeDataFolder(const Settings& settings);

@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "billing/Recalculation.h"
 #include "records/DataFiles.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
@@ -35,13 +36,7 @@ std::int64_t RewriteAges(Session& session) {
   // completed, as writing it back alone would.
   std::string records = session.studentFile.readAll();
   records.resize(static_cast<std::size_t>(count) * length, '\0');
-  const DayNumber today = session.clock.today();
-  for (std::size_t offset = 0; offset < records.size(); offset += length) {
-    char* record = records.data() + offset;
-    std::string age = AgeText(ComputeAge(DecodeDay(std::string_view(record + kBirthDateOffset, 8)), today));
-    age.resize(kAgeWidth, ' ');
-    std::copy(age.begin(), age.end(), record + kAgeOffset);
-  }
+  StoreAges(records, session.clock.today());
   session.studentFile.writeAt(0, records);
   return count;
 }
@@ -71,9 +66,7 @@ bool ReminderDueToday(Session& session) {
   return due;
 }
 
-// The tuition scales and the tuition pass arrive with the money files. Until
-// then nothing is recalculated, and nothing is created in the data folder.
-void RecalculateTuition(Session&) {}
+void RecalculateTuition(Session& session) { RefreshCalculate(session, RecalculationRun::Refresh); }
 
 void EndSecondCopy(Session& session) {
   session.dialogs.show({"Termination", {"Pavolistra is already running!"}, Buttons::Ok});
@@ -117,7 +110,7 @@ void Main(Session& session, StartupWindows& windows) {
   const bool reminderDue = ReminderDueToday(session);
   if (reminderDue) windows.showReminderOverMainWindow(session);
 
-  RecalculateTuition(session);
+  RefreshCalculate(session, RecalculationRun::Startup);
 
   dialogs.setBusyPointer(false);
   bar.close();

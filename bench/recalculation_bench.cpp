@@ -1,0 +1,153 @@
+// The start-up work on a school of 32,000 students, 10,000 families and 2,000
+// classes: every age stored, then the tuition and totals pass with both
+// scales in use; beside a plain sequential read and write of STUDENTS.DAT and
+// FAMILY.DAT in the same run.
+//   recalculation_bench [FOLDER] [STUDENTS] [FAMILIES] [CLASSES] [RUNS]
+// Two further modes let recalculation_syscalls.sh count system calls of the
+// work alone:
+//   recalculation_bench --make FOLDER STUDENTS FAMILIES CLASSES
+//   recalculation_bench --once FOLDER
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "BenchSupport.h"
+#include "billing/Recalculation.h"
+#include "classes/ClassRecord.h"
+#include "families/FamilyRecord.h"
+#include "records/Clock.h"
+#include "records/FileNames.h"
+#include "records/Session.h"
+#include "startup/Startup.h"
+#include "students/StudentRecord.h"
+
+namespace {
+
+class StillClock : public pv::Clock {
+ public:
+  pv::LocalDateTime now() const override { return {{2026, 12, 12}, 9, 0, 0}; }
+  bool setNow(const pv::LocalDateTime&) override { return false; }
+};
+
+std::string Students(long count, long classes) {
+  std::string all;
+  all.reserve(static_cast<std::size_t>(count) * pv::kStudentRecordLength);
+  for (long i = 0; i < count; ++i) {
+    pv::StudentRecord student;
+    student.StudentNumber = static_cast<std::int16_t>(i + 1);
+    student.StudentName = "Student " + std::to_string(i);
+    student.BirthDate = pv::DayFromCivil({2000 + static_cast<int>(i % 15), 1 + static_cast<int>(i % 12), 1});
+    student.Age = "--";  // stale, so the first sweep has ages to store
+    student.Codes = i % 50 == 0 ? "Z" : "A";
+    const int taken = static_cast<int>(i % 6);
+    for (int slot = 1; slot <= taken; ++slot)
+      student.classSlots[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(1 + (i * 7 + slot * 13) % classes);
+    student.classSlots[0] = static_cast<std::int16_t>(taken);
+    all += pv::EncodeStudentRecord(student);
+  }
+  return all;
+}
+
+std::string Families(long count, long students) {
+  std::string all;
+  all.reserve(static_cast<std::size_t>(count) * pv::kFamilyRecordLength);
+  for (long i = 0; i < count; ++i) {
+    pv::FamilyRecord family = pv::NewFamilyRecord("Family " + std::to_string(i), static_cast<std::int16_t>(i + 1), {});
+    for (int slot = 1; slot <= 3; ++slot)
+      family.Members[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(1 + (i * 3 + slot - 1) % students);
+    all += pv::EncodeFamilyRecord(family);
+  }
+  return all;
+}
+
+std::string Classes(long count) {
+  std::string all;
+  for (long i = 0; i < count; ++i) {
+    pv::ClassRecord c;
+    c.Description = "Tap";
+    c.Extras = pv::MakeExtras(' ', 30 + static_cast<int>(i % 5) * 15, pv::Money::FromCents(6500));
+    all += pv::EncodeClassRecord(c);
+  }
+  return all;
+}
+
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+}
+
+std::string Scale(int first) {
+  std::string text;
+  for (int line = 0; line < pv::kScaleLines; ++line) text += std::to_string(first - line) + "\r\n";
+  return text;
+}
+
+void Make(const std::filesystem::path& folder, long students, long families, long classes) {
+  std::filesystem::create_directories(folder);
+  Write(folder / pv::kStudentsFile.name, Students(students, classes));
+  Write(folder / pv::kFamilyFile.name, Families(families, students));
+  Write(folder / pv::kClassFile.name, Classes(classes));
+  Write(folder / pv::kTuitionScaleFile.name, Scale(45));
+  Write(folder / pv::kTuitionScale2File.name, Scale(12));
+}
+
+// What start-up does after loading the record displays, less the reminder.
+void StartupWork(const std::filesystem::path& folder) {
+  bench::NoPerson person;
+  StillClock clock;
+  pv::Session session(person, clock);
+  session.dataFolder = folder;
+  pv::RefreshAges(session);
+  pv::RefreshCalculate(session, pv::RecalculationRun::Startup);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 6 && std::strcmp(argv[1], "--make") == 0) {
+    Make(argv[2], std::stol(argv[3]), std::stol(argv[4]), std::stol(argv[5]));
+    return 0;
+  }
+  if (argc >= 3 && std::strcmp(argv[1], "--once") == 0) {
+    StartupWork(argv[2]);
+    return 0;
+  }
+  std::filesystem::path folder =
+      argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "pavolistra-recalculation-bench";
+  const long students = argc > 2 ? std::stol(argv[2]) : 32000;
+  const long families = argc > 3 ? std::stol(argv[3]) : 10000;
+  const long classes = argc > 4 ? std::stol(argv[4]) : 2000;
+  const int runs = argc > 5 ? std::stoi(argv[5]) : 7;
+  const auto studentPath = folder / pv::kStudentsFile.name;
+  const auto familyPath = folder / pv::kFamilyFile.name;
+  Make(folder, students, families, classes);
+  const std::string staleStudents = Students(students, classes);
+  const std::string staleFamilies = Families(families, students);
+
+  const double plain = bench::MedianSeconds(runs, [&] {
+    bench::PlainReadAndWrite(studentPath);
+    bench::PlainReadAndWrite(familyPath);
+  });
+  // Every record has something to change: the files are put back as made
+  // before each run, outside the time taken.
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    Write(studentPath, staleStudents);
+    Write(familyPath, staleFamilies);
+    times.push_back(bench::MedianSeconds(1, [&] { StartupWork(folder); }));
+  }
+  std::sort(times.begin(), times.end());
+  const double changing = times[times.size() / 2];
+  // A start-up after another: the pass finds nothing to change.
+  const double steady = bench::MedianSeconds(runs, [&] { StartupWork(folder); });
+
+  std::printf("Start-up ages and recalculation: %ld students, %ld families, %ld classes, median of %d runs\n",
+              students, families, classes, runs);
+  std::printf("  plain read and write of both files : %8.2f ms (reference)\n", plain * 1e3);
+  std::printf("  every record changed               : %8.2f ms  ratio %.2f\n", changing * 1e3, changing / plain);
+  std::printf("  nothing to change                  : %8.2f ms  ratio %.2f\n", steady * 1e3, steady / plain);
+  std::filesystem::remove_all(folder);
+  return 0;
+}
