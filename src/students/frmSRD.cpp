@@ -76,6 +76,7 @@ frmSRD::frmSRD(Session& session, std::function<void()> toMainWindow)
   lstCodes_->setObjectName(QStringLiteral("lstCodes"));
   lstCodes_->hide();
   lstCodes_->viewport()->installEventFilter(this);
+  buildEnrolment();
 }
 
 QWidget* frmSRD::buildFields() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "classes/ClassLines.h"
+#include "classes/Enrolment.h"
 #include "records/HelpViewer.h"
 #include "records/Session.h"
 #include "students/StudentRecord.h"
@@ -91,6 +92,17 @@ class frmSRD : public QMainWindow {
   void incomePostingDate();
   void showHelp(const HelpTopic& topic);
 
+  // Enrolment (frmSRDEnrolment.cpp): "+ Add", "- Drop", "All" and "Quit",
+  // and the double-clicks on the class picker and, in drop mode, the schedule.
+  void addClass();
+  void dropClass();
+  void dropAllClasses();
+  void quitEnrolment();
+  void pickClass(int row);
+  void dropScheduleLine(int row);
+  bool picking() const { return picking_; }
+  bool dropping() const { return dropping_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -109,6 +121,14 @@ class frmSRD : public QMainWindow {
   // Enables a command that this window carries out; the commands whose windows
   // are not part of the program yet stay disabled whatever the student.
   void enableCommand(const char* name, bool enabled);
+
+  // Picking and drop mode: the fields, name box, menus and buttons disabled
+  // but for the ones the mode uses; back to normal with both false.
+  void setEnrolmentMode(bool picking, bool dropping);
+  void buildEnrolment();
+  std::string shownName() const;
+  // Runs the change under the locks and shows the student as written.
+  bool changeClasses(std::string_view location, const std::function<ClassMoves(StudentRecord&)>& change);
 
   // Showing (frmSRDShow.cpp).
   void fillNameList();
@@ -174,6 +194,10 @@ class frmSRD : public QMainWindow {
   QPushButton* cmdDollar_ = nullptr;
   QPushButton* cmdEmail_ = nullptr;
   QMenu* mnuFinances_ = nullptr;
+  QListWidget* lstClasses_ = nullptr;
+  QPushButton* cmdCancel_ = nullptr;
+  bool picking_ = false;
+  bool dropping_ = false;
 };
 
 }  // namespace pv

@@ -23,8 +23,7 @@ constexpr std::string_view kLaterCommands[] = {
     "cmdAdjust",   "cmdLedger",  "cmdDollar",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdPosting",        "cmdAttend",
     "cmdLists",    "mnuRegister", "cmdNew",       "mnuTransfer", "mnuPermanentDelete", "mnuTemporaryDelete",
-    "mnuMemo1",    "mnuMemo2",   "cmdEmail",      "cmdTelephone", "cmdAdd",           "cmdDrop",
-    "cmdAll",
+    "mnuMemo1",    "mnuMemo2",   "cmdEmail",      "cmdTelephone",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -179,9 +178,16 @@ QWidget* frmSRD::buildButtons() {
     money->addWidget(b);
   }
   money->addStretch();
-  money->addWidget(addButton("cmdAdd", QStringLiteral("+ Add"), QStringLiteral(" Add A Class "), nullptr));
-  money->addWidget(addButton("cmdDrop", QStringLiteral("- Drop"), QStringLiteral(" Drop A Class "), nullptr));
-  money->addWidget(addButton("cmdAll", QStringLiteral("All"), QStringLiteral(" All Classes "), nullptr));
+  money->addWidget(addButton("cmdAdd", QStringLiteral("&+ Add"), QStringLiteral(" Add A Class "), &frmSRD::addClass));
+  money->addWidget(addButton("cmdDrop", QStringLiteral("&- Drop"), QStringLiteral(" Drop A Class "), &frmSRD::dropClass));
+  QPushButton* all = addButton("cmdAll", QStringLiteral("&All"), QStringLiteral(" All Classes "),
+                               &frmSRD::dropAllClasses);
+  all->hide();
+  money->addWidget(all);
+  cmdCancel_ = addButton("cmdCancel", QStringLiteral("&Quit"), QStringLiteral(" Leave Without A Change "),
+                         &frmSRD::quitEnrolment);
+  cmdCancel_->hide();
+  money->addWidget(cmdCancel_);
   money->addWidget(addButton("cmdTelephone", QStringLiteral("Tel"), QStringLiteral(" Dial A Telephone Number "),
                              nullptr));
 

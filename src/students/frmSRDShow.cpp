@@ -85,6 +85,8 @@ void frmSRD::showAStudent(int listIndex) {
   enableCommand("mnuPermanentDelete", deletable);
   enableCommand("mnuTemporaryDelete", deletable);
   lblBanner_->setText(ToQString(StudentBanner(session_)));
+  // While picking or dropping the fields stay out of reach.
+  if (picking_ || dropping_) setEnrolmentMode(picking_, dropping_);
 }
 
 void frmSRD::fillFields() {

@@ -18,12 +18,19 @@
 //   pavolistra-lockholder family-phone PATH NUMBER TEXT
 //                                       in the family file PATH, under its lock: Home Phone of
 //                                       the family numbered NUMBER becomes TEXT
+//   pavolistra-lockholder enrol FOLDER CLASS FIRST LAST
+//                                       in the data folder FOLDER: the students numbered FIRST
+//                                       to LAST put into class CLASS one by one, as the
+//                                       many-students window does
 #include <unistd.h>
 
 #include <iostream>
 #include <string>
 
+#include "classes/Enrolment.h"
+#include "records/Clock.h"
 #include "records/Dialogs.h"
+#include "records/Session.h"
 #include "records/OsFile.h"
 #include "families/FamilyRecord.h"
 #include "records/SharedFile.h"
@@ -113,6 +120,19 @@ int main(int argc, char** argv) {
       if (family.FamilyNumber != number) continue;
       family.HomePhone = argv[4];
       file.write(r, pv::EncodeFamilyRecord(family));
+    }
+    return 0;
+  }
+  if (mode == "enrol" && argc >= 6) {
+    RetryingDialogs dialogs;
+    pv::SystemClock clock;
+    pv::Session session(dialogs, clock);
+    session.dataFolder = path;
+    const int classNumber = std::stoi(argv[3]);
+    for (long n = std::stol(argv[4]); n <= std::stol(argv[5]); ++n) {
+      std::int64_t recordNum = 0;
+      pv::EnrolOnly(session, "enrol", recordNum, static_cast<std::int16_t>(n), classNumber);
+      usleep(200);  // let the other workstation in
     }
     return 0;
   }

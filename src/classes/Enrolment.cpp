@@ -1,0 +1,272 @@
+#include "classes/Enrolment.h"
+
+#include <algorithm>
+
+#include "billing/Recalculation.h"
+#include "billing/TuitionScale.h"
+#include "classes/ClassFile.h"
+#include "families/FamilyRecord.h"
+#include "records/DataFileHold.h"
+#include "records/DataFiles.h"
+#include "records/FamilyLookup.h"
+#include "records/FileRoutine.h"
+#include "records/TextRecords.h"
+
+namespace pv {
+namespace {
+
+TuitionScale Scale(const std::array<Money, kScaleLines>& lines) {
+  TuitionScale scale;
+  scale.lines = lines;
+  return scale;
+}
+
+// The lengths of every class, `result[c - 1]` for class c, from an open file.
+std::vector<int> ClassLengths(const RecordFile& classes, std::int64_t count) {
+  std::vector<int> lengths;
+  for (const ClassRecord& record : ReadClasses(classes, count)) lengths.push_back(ClassLength(record));
+  return lengths;
+}
+
+// The family's totals move by what the student's changed; its share is priced again.
+void MoveFamilyTotals(Session& session, std::int16_t familyNumber, int classesBy, int minutesBy) {
+  if (familyNumber < 1 || (classesBy == 0 && minutesBy == 0)) return;
+  FamilyFileHold hold(session);
+  const std::int64_t likely = FamilyRecordNum(session, familyNumber, true);
+  const std::int64_t r = RecordHoldingNumber(session.familyFile, familyNumber, likely);
+  if (r == 0) return;
+  FamilyRecord family = DecodeFamilyRecord(session.familyFile.read(r));
+  family.FamilyClasses = HeldTo16Bits(std::max<std::int64_t>(0, std::int64_t{family.FamilyClasses} + classesBy));
+  family.FamilyMinutes = HeldTo16Bits(std::max<std::int64_t>(0, std::int64_t{family.FamilyMinutes} + minutesBy));
+  family.FamilyTuition = FamilyTuitionFor(session, family.FamilyTuition, IsFamilyTuitionKept(family),
+                                          family.FamilyClasses, family.FamilyMinutes);
+  session.familyFile.write(r, EncodeFamilyRecord(family));
+}
+
+}  // namespace
+
+bool HoldsClass(const StudentRecord& student, int classNumber) {
+  for (int slot = 1; slot < kClassSlots; ++slot)
+    if (student.classSlots[static_cast<std::size_t>(slot)] == classNumber) return true;
+  return false;
+}
+
+bool PutInClass(StudentRecord& student, int classNumber) {
+  for (int slot = 1; slot < kClassSlots; ++slot) {
+    auto& held = student.classSlots[static_cast<std::size_t>(slot)];
+    if (held != 0) continue;
+    held = static_cast<std::int16_t>(classNumber);
+    ++student.classSlots[0];
+    return true;
+  }
+  return false;
+}
+
+DropOutcome TakeOutOfClass(StudentRecord& student, int classNumber) {
+  auto& slots = student.classSlots;
+  int found = 0;
+  for (int slot = 1; slot < kClassSlots && found == 0; ++slot)
+    if (slots[static_cast<std::size_t>(slot)] == classNumber) found = slot;
+  if (found == 0) return DropOutcome::NotInSlots;
+  if (slots[0] == 0) return DropOutcome::NoClasses;
+  --slots[0];
+  std::copy(slots.begin() + found + 1, slots.end(), slots.begin() + found);
+  slots[kClassSlots - 1] = 0;
+  return DropOutcome::Dropped;
+}
+
+std::vector<int> TakeOutOfAllClasses(StudentRecord& student) {
+  std::vector<int> held;
+  for (int slot = 1; slot < kClassSlots; ++slot)
+    if (student.classSlots[static_cast<std::size_t>(slot)] != 0)
+      held.push_back(student.classSlots[static_cast<std::size_t>(slot)]);
+  student.classSlots.fill(0);
+  return held;
+}
+
+std::int16_t WeeklyMinutes(const StudentRecord& student, const std::vector<int>& classLengths) {
+  std::int64_t minutes = 0;
+  for (int slot = 1; slot < kClassSlots; ++slot) {
+    const int c = student.classSlots[static_cast<std::size_t>(slot)];
+    if (c >= 1 && static_cast<std::size_t>(c) <= classLengths.size()) minutes += classLengths[c - 1];
+  }
+  return HeldTo16Bits(minutes);
+}
+
+void PriceStudent(const Session& session, StudentRecord& student) {
+  if (IsTuitionExempt(student)) return;
+  const TuitionScale byMinutes = Scale(session.tuitionScale2);
+  const TuitionScale byClasses = Scale(session.tuitionScale);
+  if (byMinutes.inUse())
+    student.StudentTuition = TuitionByMinutes(byMinutes, student.weeklyMinutes);
+  else if (byClasses.inUse())
+    student.StudentTuition = StudentTuitionByClasses(byClasses, ClassCount(student));
+}
+
+Money FamilyTuitionFor(const Session& session, Money kept, bool exempt, int classes, int minutes) {
+  if (exempt) return kept;
+  const TuitionScale byMinutes = Scale(session.tuitionScale2);
+  const TuitionScale byClasses = Scale(session.tuitionScale);
+  if (byMinutes.inUse()) return TuitionByMinutes(byMinutes, minutes);
+  if (byClasses.inUse()) return FamilyTuitionByClasses(byClasses, classes);
+  return kept;
+}
+
+void CountEnrolments(Session& session, const std::vector<int>& classNumbers, int by) {
+  if (classNumbers.empty()) return;
+  RecordFile classes;
+  OpenClassFile(session, classes);
+  for (int c : classNumbers) {
+    if (c < 1 || c > session.classCount) continue;  // a slot naming no class has no count to move
+    ClassRecord record = ReadClass(classes, c);
+    record.EnrolledCount = HeldTo16Bits(std::int64_t{record.EnrolledCount} + by);
+    WriteClass(classes, c, record);
+  }
+  classes.close();
+}
+
+std::vector<int> ParseClassNumbers(std::string_view answer) {
+  std::vector<int> numbers{WholeValue(answer)};
+  for (std::size_t at = answer.find(':'); at != std::string_view::npos && numbers.size() < kMostTypedClasses;
+       at = answer.find(':', at + 1))
+    numbers.push_back(WholeValue(answer.substr(at + 1, 3)));
+  return numbers;
+}
+
+SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_view location,
+                                                std::int64_t& recordNum, std::int16_t studentNumber,
+                                                const std::function<ClassMoves(StudentRecord&)>& change) {
+  SavedRecord<StudentRecord> saved;
+  if (session.accessMode == AccessMode::ReadOnly) return saved;
+  const bool ran = FileRoutine(session, location, [&] {
+    StudentFileHold hold(session);
+    recordNum = RecordHoldingNumber(session.studentFile, studentNumber, recordNum);
+    if (recordNum == 0) {
+      saved.outcome = SaveOutcome::RecordGone;
+      return;
+    }
+    StudentRecord student = DecodeStudentRecord(session.studentFile.read(recordNum));
+    const int classesBefore = ClassCount(student);
+    const int minutesBefore = student.weeklyMinutes;
+    const ClassMoves moves = change(student);
+    if (moves.empty()) {
+      saved.record = std::move(student);
+      return;
+    }
+    RecordFile classes;
+    OpenClassFile(session, classes);
+    for (int c : moves.added) {
+      if (c < 1 || c > session.classCount) continue;
+      ClassRecord record = ReadClass(classes, c);
+      record.EnrolledCount = HeldTo16Bits(std::int64_t{record.EnrolledCount} + 1);
+      WriteClass(classes, c, record);
+    }
+    for (int c : moves.dropped) {
+      if (c < 1 || c > session.classCount) continue;
+      ClassRecord record = ReadClass(classes, c);
+      record.EnrolledCount = HeldTo16Bits(std::int64_t{record.EnrolledCount} - 1);
+      WriteClass(classes, c, record);
+    }
+    student.weeklyMinutes = WeeklyMinutes(student, ClassLengths(classes, session.classCount));
+    classes.close();
+    PriceStudent(session, student);
+    session.studentFile.write(recordNum, EncodeStudentRecord(student));
+    MoveFamilyTotals(session, student.FamilyNumber, ClassCount(student) - classesBefore,
+                     student.weeklyMinutes - minutesBefore);
+    saved.outcome = SaveOutcome::Written;
+    saved.record = std::move(student);
+  });
+  if (!ran) saved.outcome = SaveOutcome::Failed;
+  return saved;
+}
+
+SavedRecord<StudentRecord> EnrolOnly(Session& session, std::string_view location, std::int64_t& recordNum,
+                                     std::int16_t studentNumber, int classNumber) {
+  SavedRecord<StudentRecord> saved;
+  if (session.accessMode == AccessMode::ReadOnly) return saved;
+  const bool ran = FileRoutine(session, location, [&] {
+    StudentFileHold hold(session);
+    recordNum = RecordHoldingNumber(session.studentFile, studentNumber, recordNum);
+    if (recordNum == 0) {
+      saved.outcome = SaveOutcome::RecordGone;
+      return;
+    }
+    StudentRecord student = DecodeStudentRecord(session.studentFile.read(recordNum));
+    // Another workstation may have enrolled the student meanwhile.
+    if (HoldsClass(student, classNumber) || !PutInClass(student, classNumber)) {
+      saved.record = std::move(student);
+      return;
+    }
+    CountEnrolments(session, {classNumber}, 1);
+    session.studentFile.write(recordNum, EncodeStudentRecord(student));
+    saved.outcome = SaveOutcome::Written;
+    saved.record = std::move(student);
+  });
+  if (!ran) saved.outcome = SaveOutcome::Failed;
+  return saved;
+}
+
+MessageBox MaximumClassesBox(std::string_view studentName) {
+  return {"Adding A Class Problem", {std::string(studentName), "is in the maximum 25 classes."}, Buttons::Ok,
+          Icon::Error};
+}
+
+MessageBox ClassArrayProblemBox() {
+  return {"Data File Problem",
+          {"Pavolistra has detected a problem with the array containing this student's classes.  You will not be "
+           "able to delete the selected class from the schedule.",
+           "",
+           "To correct the problem, you will need to use the Delete ALL Classes operation to clear the array.  "
+           "Then, add the student to any classes that were deleted through this error.",
+           "", "We apologize for this inconvenience."},
+          Buttons::Ok,
+          Icon::Error};
+}
+
+MessageBox ClassDeletedBox(int classNumber) {
+  return {"Class Selection Problem",
+          {classNumber == 0 ? std::string("Sorry, this class has been deleted.")
+                            : "Sorry, Class  " + std::to_string(classNumber) + " has been deleted."},
+          Buttons::Ok,
+          Icon::Warning};
+}
+
+MessageBox ClassClosedBox(int classNumber) {
+  return {"Class Selection Problem",
+          {classNumber == 0 ? std::string("Sorry, this Class is CLOSED.")
+                            : "Sorry, Class  " + std::to_string(classNumber) + " is CLOSED."},
+          Buttons::Ok,
+          Icon::Warning};
+}
+
+MessageBox AlreadyInClassBox(std::string_view studentName, int classNumber) {
+  return {"Class Selection Problem",
+          {std::string(studentName), "is already in Class " + std::to_string(classNumber) + "."},
+          Buttons::Ok,
+          Icon::None};
+}
+
+MessageBox AddAnotherClassBox(std::string_view classText, std::string_view studentName) {
+  return {"Add Another Class?",
+          {std::string(classText), "has been added to " + std::string(studentName) + "'s schedule.", "",
+           "Do you want to add another class?"},
+          Buttons::YesNo,
+          Icon::None};
+}
+
+MessageBox DropAllBox(std::string_view studentName) {
+  return {"Drop All Classes?", {"Drop " + std::string(studentName) + " from ALL classes?"}, Buttons::YesNo,
+          Icon::Question};
+}
+
+InputBox AddWhatClassesBox(std::string_view studentName) {
+  InputBox box;
+  box.title = "Add What Class(es)?";
+  box.prompt = "Enter the number of the class in which you want to put\r\n" + std::string(studentName) +
+               ".\r\n\r\nTo add the student to more than one class, separate each class with a colon like this: "
+               "[16:4:26]\r\n\r\nIn the above example, Pavolistra will add a student to Class 16, Class 4, and "
+               "Class 26.";
+  return box;
+}
+
+}  // namespace pv
