@@ -46,6 +46,8 @@ void MoveFamilyTotals(Session& session, std::int16_t familyNumber, int classesBy
 }  // namespace
 
 bool HoldsClass(const StudentRecord& student, int classNumber) {
+  // 0 marks an empty slot, never a class.
+  if (classNumber < 1) return false;
   for (int slot = 1; slot < kClassSlots; ++slot)
     if (student.classSlots[static_cast<std::size_t>(slot)] == classNumber) return true;
   return false;
@@ -64,6 +66,7 @@ bool PutInClass(StudentRecord& student, int classNumber) {
 
 DropOutcome TakeOutOfClass(StudentRecord& student, int classNumber) {
   auto& slots = student.classSlots;
+  if (classNumber < 1) return DropOutcome::NotInSlots;
   int found = 0;
   for (int slot = 1; slot < kClassSlots && found == 0; ++slot)
     if (slots[static_cast<std::size_t>(slot)] == classNumber) found = slot;

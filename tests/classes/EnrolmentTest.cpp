@@ -40,6 +40,8 @@ TEST(EnrolmentSlots, AddingFillsTheFirstGapAndDroppingClosesIt) {
 
   StudentRecord missing = WithSlots({2, 5, 8});
   EXPECT_EQ(TakeOutOfClass(missing, 6), DropOutcome::NotInSlots);
+  EXPECT_EQ(TakeOutOfClass(missing, 0), DropOutcome::NotInSlots);  // an empty slot is no class
+  EXPECT_FALSE(HoldsClass(missing, 0));
   EXPECT_EQ(missing.classSlots, (Slots{2, 5, 8}));
   StudentRecord uncounted = WithSlots({0, 5});
   EXPECT_EQ(TakeOutOfClass(uncounted, 5), DropOutcome::NoClasses);
