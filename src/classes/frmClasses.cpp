@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "classes/ClassMessages.h"
+#include "classes/frmAddStudents2Class.h"
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
 #include "records/QtText.h"
@@ -196,7 +197,8 @@ void frmClasses::buildMenu() {
   options->addSeparator();
   // Their windows are not part of the program yet.
   mnuLists_ = add("mnuLists", QStringLiteral("&Lists of Classes"), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr);
-  mnuAddStudentsToaClass_ = add("mnuAddStudentsToaClass", QStringLiteral("&Add Students To A Class"), {}, nullptr);
+  mnuAddStudentsToaClass_ = add("mnuAddStudentsToaClass", QStringLiteral("&Add Students To A Class"), {},
+                                &frmClasses::addStudentsToaClass);
   mnuEnterMeasurements_ =
       add("mnuEnterMeasurements", QStringLiteral("&Enter Measurements for A Class"), {}, nullptr);
   options->addSeparator();
@@ -213,7 +215,7 @@ void frmClasses::setCommandsEnabled(bool enabled) {
     button->setEnabled(enabled);
   mnuPrevious_->setEnabled(enabled);
   mnuNext_->setEnabled(enabled);
-  for (QAction* later : {mnuLists_, mnuAddStudentsToaClass_, mnuEnterMeasurements_}) later->setEnabled(false);
+  for (QAction* later : {mnuLists_, mnuEnterMeasurements_}) later->setEnabled(false);
   cmdListClasses_->setEnabled(false);
 }
 
@@ -323,6 +325,8 @@ void frmClasses::previousClass() {
 void frmClasses::nextClass() {
   if (StepClass(session_, state_, +1)) showState();
 }
+
+void frmClasses::addStudentsToaClass() { ShowAddStudents2Class(session_, this); }
 
 void frmClasses::showInformation() { session_.dialogs.show(ClassInformationBox()); }
 

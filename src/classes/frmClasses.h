@@ -32,6 +32,7 @@ class frmClasses : public QDialog {
   void previousClass();
   void nextClass();
   void showInformation();
+  void addStudentsToaClass();
 
  public slots:
   // Esc and the close box: during a New, only cancels it.

@@ -114,7 +114,7 @@ TEST_F(frmClassesTest, OpensOnClassOneWithItsControlsAndEscReturnsToTheMainWindo
       {"mnuPrevious", "&Previous Class", QKeySequence(Qt::CTRL | Qt::Key_Z), true},
       {"mnuNext", "&Next Class", QKeySequence(Qt::CTRL | Qt::Key_X), true},
       {"mnuLists", "&Lists of Classes", QKeySequence(Qt::CTRL | Qt::Key_L), false},
-      {"mnuAddStudentsToaClass", "&Add Students To A Class", {}, false},
+      {"mnuAddStudentsToaClass", "&Add Students To A Class", {}, true},
       {"mnuEnterMeasurements", "&Enter Measurements for A Class", {}, false},
   };
   for (const auto& e : entries) {

@@ -1,0 +1,60 @@
+#include "classes/ManyStudentsLists.h"
+
+#include <algorithm>
+
+#include "classes/Enrolment.h"
+#include "records/SortValues.h"
+#include "records/TextRecords.h"
+
+namespace pv {
+namespace {
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ManyStudentsClassList(const std::vector<ClassRecord>& classes, bool chronological) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    const ClassRecord& record = classes[i];
+    if (IsDeletedClass(record)) continue;
+    std::string line = Padded(record.ChronoKey, 5) + " " + ClassNumberText(static_cast<int>(i) + 1) + " ";
+    line += Padded(record.Day, 4) + Padded(record.Time, 14) + Padded(record.Description, 14);
+    line += Padded(record.Teacher, 18);
+    line += (record.EnrolledCount >= 0 ? " " : "") + std::to_string(record.EnrolledCount);
+    if (IsClosedClass(record)) line += "*";
+    lines.push_back(std::move(line));
+  }
+  if (chronological) SortValues(lines);
+  for (std::string& line : lines) line = line.substr(std::min<std::size_t>(6, line.size()), 57);
+  return lines;
+}
+
+ClassStudentLists BuildClassStudentLists(const std::vector<StudentRecord>& students, int classNumber) {
+  ClassStudentLists lists;
+  for (std::size_t i = 0; i < students.size(); ++i) {
+    const StudentRecord& s = students[i];
+    if (s.StudentName.empty() || s.StudentName.front() == ' ') continue;
+    if (ClassCount(s) >= kMostTypedClasses) continue;
+    if (HoldsClass(s, classNumber))
+      lists.inTheClass.push_back(Padded(s.StudentName.substr(0, 22), 22) + " ");
+    else
+      lists.offered.push_back({Padded(s.StudentName.substr(0, 20), 20) + "   " + std::to_string(s.StudentNumber),
+                               static_cast<std::int64_t>(i) + 1});
+  }
+  std::stable_sort(lists.offered.begin(), lists.offered.end(),
+                   [](const OfferedStudent& a, const OfferedStudent& b) { return a.text < b.text; });
+  std::stable_sort(lists.inTheClass.begin(), lists.inTheClass.end());
+  return lists;
+}
+
+int StudentNumberOfEntry(const std::string& entry) {
+  return WholeValue(entry.size() > 5 ? std::string_view(entry).substr(entry.size() - 5) : std::string_view(entry));
+}
+
+std::string ClassHeading(const std::string& entry) { return entry.size() > 3 ? entry.substr(3, 32) : std::string(); }
+
+}  // namespace pv

@@ -1,0 +1,44 @@
+#pragma once
+// The lists of the Add Students To A Class window: the classes to choose from,
+// and for the chosen class the students who may be added and those already in it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "classes/ClassRecord.h"
+#include "records/HelpViewer.h"
+#include "records/Session.h"
+#include "students/StudentRecord.h"
+
+namespace pv {
+
+// Every class that is not deleted: the key, the number, Day, Time,
+// Description, Teacher (18) and EnrolledCount (a leading blank when not
+// negative), "*" when closed; shown from the seventh character, at most 57,
+// in chronological order when `chronological`. `classes[i]` is class i + 1.
+std::vector<std::string> ManyStudentsClassList(const std::vector<ClassRecord>& classes, bool chronological);
+
+struct OfferedStudent {
+  std::string text;  // the first 20 characters of the name, three blanks, the number
+  std::int64_t recordNumber = 0;
+};
+
+struct ClassStudentLists {
+  std::vector<OfferedStudent> offered;    // lstStudents
+  std::vector<std::string> inTheClass;    // lstInTheClass
+};
+
+// From the student file's records (`students[i]` is record i + 1): names
+// beginning with a blank and students in 15 or more classes are passed over;
+// those holding the class are in the class's list. Both lists in name order.
+ClassStudentLists BuildClassStudentLists(const std::vector<StudentRecord>& students, int classNumber);
+
+// The student number an offered entry carries: its last five characters.
+int StudentNumberOfEntry(const std::string& entry);
+
+// The heading over the class's students: characters 4 to 35 of the class entry.
+std::string ClassHeading(const std::string& entry);
+
+inline const HelpTopic kAddManyStudentsHelp{2101, 2120, "Adding Many Students to A Class At One Time"};
+
+}  // namespace pv

@@ -1,0 +1,192 @@
+#include "classes/frmAddStudents2Class.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "classes/ClassFile.h"
+#include "classes/Enrolment.h"
+#include "classes/ManyStudentsLists.h"
+#include "records/DataFileHold.h"
+#include "records/FileRoutine.h"
+#include "records/MessageBoxes.h"
+#include "records/QtPlacement.h"
+#include "records/QtText.h"
+#include "records/StudentLookup.h"
+#include "records/TextRecords.h"
+#include "startup/QtProgramEnd.h"
+
+namespace pv {
+namespace {
+
+constexpr int kHeightTwips = 6200;
+
+QListWidget* FixedList(QWidget* parent, const char* name, const QString& tip) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  QFont fixed(QStringLiteral("Courier New"));
+  fixed.setStyleHint(QFont::Monospace);
+  fixed.setPointSize(9);
+  list->setFont(fixed);
+  list->setToolTip(tip);
+  list->hide();
+  return list;
+}
+
+std::vector<StudentRecord> ReadAllStudents(Session& session) {
+  std::vector<StudentRecord> students;
+  for (std::int64_t r = 1; r <= session.studentFile.count(); ++r)
+    students.push_back(DecodeStudentRecord(session.studentFile.read(r)));
+  return students;
+}
+
+}  // namespace
+
+frmAddStudents2Class::frmAddStudents2Class(Session& session, QWidget* opener)
+    // A window of its own, not the opener's child: a child would be disabled with it.
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session),
+      opener_(opener) {
+  setObjectName(QStringLiteral("frmAddStudents2Class"));
+  setWindowTitle(QStringLiteral("Add Students To A Class"));
+  auto* bar = new QMenuBar(this);
+  bar->setObjectName(QStringLiteral("mnuBar"));
+  auto* select = bar->addAction(QStringLiteral("&Select A Class"));
+  select->setObjectName(QStringLiteral("mnuSelectAClass"));
+  connect(select, &QAction::triggered, this, [this] { RunGuarded(session_, [this] { selectAClass(); }); });
+  auto* help = bar->addAction(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  connect(help, &QAction::triggered, this, [this] { RunGuarded(session_, [this] { showHelp(); }); });
+  auto* exit = bar->addAction(QStringLiteral("E&xit"));
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  connect(exit, &QAction::triggered, this, &QDialog::reject);
+
+  lblCaption_ = NamedLabel(this, QStringLiteral("lblCaption"));
+  label1_ = NamedLabel(this, QStringLiteral("Label1"));
+  lblPrompt_ = NamedLabel(this, QStringLiteral("lblPrompt"),
+                          QStringLiteral("Double-click the student you want to add to the class."));
+  lstClasses_ = FixedList(this, "lstClasses", {});
+  lstStudents_ = FixedList(this, "lstStudents", QStringLiteral(" Double-Click A Student To Add To The Class "));
+  lstInTheClass_ = FixedList(this, "lstInTheClass", QStringLiteral(" These Students Are In The Class "));
+  connect(lstClasses_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    RunGuarded(session_, [&] { pickClass(lstClasses_->row(item)); });
+  });
+  connect(lstStudents_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    RunGuarded(session_, [&] { addStudent(lstStudents_->row(item)); });
+  });
+  QPushButton* esc = CommandButton(this, "cmdEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"));
+  esc->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(esc, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addWidget(lblCaption_);
+  layout->addWidget(lstClasses_);
+  auto* students = new QGridLayout;
+  students->addWidget(lblPrompt_, 0, 0);
+  students->addWidget(label1_, 0, 1);
+  students->addWidget(lstStudents_, 1, 0);
+  students->addWidget(lstInTheClass_, 1, 1);
+  layout->addLayout(students, 1);
+  layout->addWidget(esc, 0, Qt::AlignRight);
+
+  const int width = lstStudents_->fontMetrics().horizontalAdvance(QString(60, QChar('0'))) + 60;
+  resize(width, TwipsToPixels(kHeightTwips, logicalDpiY()));
+  PlaceOnScreen(this, -65);
+  if (opener_) opener_->setEnabled(false);
+}
+
+void frmAddStudents2Class::selectAClass() {
+  for (QListWidget* list : {lstClasses_, lstStudents_, lstInTheClass_}) {
+    list->hide();
+    list->clear();
+  }
+  label1_->hide();
+  label1_->clear();
+  lblPrompt_->hide();
+  classNumber_ = 0;
+  lblCaption_->setText(QStringLiteral("Double-click to select a class."));
+  lblCaption_->show();
+  const std::vector<ClassRecord> classes = ReadAllClasses(session_, "mnuSelectAClass frmAddStudents2Class");
+  for (const std::string& line : ManyStudentsClassList(classes, session_.settings.classListOrder == 1))
+    lstClasses_->addItem(ToQString(line));
+  lstClasses_->show();
+  lstClasses_->setFocus();
+}
+
+void frmAddStudents2Class::pickClass(int row) {
+  if (row < 0 || row >= lstClasses_->count()) return;
+  const std::string entry = FromQString(lstClasses_->item(row)->text());
+  if (entry.find(kDeletedDescription) != std::string::npos) {
+    session_.dialogs.show({"Class Selection Error", {"Sorry, this class has been deleted."}});
+    return;
+  }
+  classNumber_ = WholeValue(entry);
+  label1_->setText(ToQString(ClassHeading(entry)));
+  lstClasses_->clear();
+  lstClasses_->hide();
+  lblCaption_->hide();
+  makeTheLists();
+}
+
+void frmAddStudents2Class::makeTheLists() {
+  ClassStudentLists lists;
+  FileRoutine(session_, "MakeTheLists frmAddStudents2Class", [&] {
+    StudentFileHold hold(session_);
+    lists = BuildClassStudentLists(ReadAllStudents(session_), classNumber_);
+  });
+  lstStudents_->clear();
+  lstInTheClass_->clear();
+  for (const OfferedStudent& s : lists.offered) {
+    auto* item = new QListWidgetItem(ToQString(s.text), lstStudents_);
+    item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qlonglong>(s.recordNumber)));
+  }
+  for (const std::string& text : lists.inTheClass) lstInTheClass_->addItem(ToQString(text));
+  for (QWidget* shown : {static_cast<QWidget*>(lstStudents_), static_cast<QWidget*>(lstInTheClass_),
+                         static_cast<QWidget*>(label1_), static_cast<QWidget*>(lblPrompt_)})
+    shown->show();
+}
+
+void frmAddStudents2Class::addStudent(int row) {
+  if (row < 0 || row >= lstStudents_->count()) {
+    session_.dialogs.beep();
+    return;
+  }
+  const int number = StudentNumberOfEntry(FromQString(lstStudents_->item(row)->text()));
+  std::int64_t recordNum = StudentRecordNum(session_, number);
+  if (recordNum == 0) {
+    session_.dialogs.beep();
+    return;
+  }
+  // The student is found again by number under the lock: another
+  // workstation's permanent delete may have moved the records.
+  const SavedRecord<StudentRecord> saved = EnrolOnly(session_, "lstStudents DblClick frmAddStudents2Class",
+                                                     recordNum, static_cast<std::int16_t>(number), classNumber_);
+  if (saved.outcome == SaveOutcome::RecordGone) MsgStudentNotFound(session_, number);
+  makeTheLists();
+}
+
+void frmAddStudents2Class::showHelp() {
+  if (session_.help) session_.help->show(kAddManyStudentsHelp);
+}
+
+void frmAddStudents2Class::done(int result) {
+  if (opener_) {
+    opener_->setEnabled(true);
+    opener_->show();
+  }
+  QDialog::done(result);
+}
+
+frmAddStudents2Class* ShowAddStudents2Class(Session& session, QWidget* opener) {
+  if (RefuseReadOnly(session)) return nullptr;
+  auto* window = ShowInFront(new frmAddStudents2Class(session, opener));
+  RunGuarded(session, [&] { window->selectAClass(); });
+  return window;
+}
+
+}  // namespace pv
