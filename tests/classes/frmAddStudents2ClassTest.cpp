@@ -1,0 +1,129 @@
+// The Add Students To A Class window driven through its lists.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+#include "FindControl.h"
+#include "Processes.h"
+#include "RecordDisplayFixture.h"
+#include "classes/ClassEntry.h"
+#include "classes/ClassFile.h"
+#include "classes/ManyStudentsLists.h"
+#include "classes/frmAddStudents2Class.h"
+#include "records/FileNames.h"
+#include "records/StudentLookup.h"
+
+namespace pv::test {
+namespace {
+
+using Slots = std::array<std::int16_t, kClassSlots>;
+
+struct frmAddStudents2ClassTest : RecordDisplayFixture {
+  QWidget opener;
+  QPointer<frmAddStudents2Class> window;
+  ~frmAddStudents2ClassTest() override { delete window.data(); }
+
+  std::filesystem::path File() const { return session.dataFolder / kStudentsFile.name; }
+  StudentRecord Student(std::int16_t number, const std::string& name, Slots held) {
+    StudentRecord s = NewStudentRecord(name, session.settings, clock.today());
+    s.StudentNumber = number;
+    s.classSlots = held;
+    return s;
+  }
+  void Write(const std::vector<StudentRecord>& students) {
+    std::string bytes;
+    for (const StudentRecord& s : students) bytes += EncodeStudentRecord(s);
+    WriteBytes(File(), bytes);
+  }
+  StudentRecord OnDisk(std::int64_t r) {
+    return DecodeStudentRecord(ReadBytes(File()).substr(static_cast<std::size_t>(r - 1) * 600, 600));
+  }
+  int Enrolled(int c) { return ReadAllClasses(session, "test")[static_cast<std::size_t>(c - 1)].EnrolledCount; }
+  void Open() {
+    std::string classes;
+    for (int c = 1; c <= 3; ++c)
+      classes += EncodeClassRecord(BuildClassRecord(c, {c == 2 ? "Tue" : "Mon", "4:00P-5:00", "Tap", "Ann", "1", "45", ""},
+                                                    1, c == 3 ? 'X' : '\0'));
+    WriteBytes(session.dataFolder / kClassFile.name, classes);
+    Slots fifteen{15};
+    for (int s = 1; s <= 15; ++s) fifteen[s] = 1;
+    Write({Student(7, "Berg, Tom", {}), Student(42, "Lane, Ada", {1, 3}), Student(9, "Cole, Max", fifteen),
+           Student(11, "Abel, Kim", {2, 0, 1})});
+    LoadStudentTables(session);
+    window = ShowAddStudents2Class(session, &opener);
+    ASSERT_TRUE(window);
+  }
+  QListWidget* List(const char* name) { return FindControl<QListWidget>(window.data(), name); }
+  QStringList Texts(const char* name) {
+    QStringList texts;
+    for (int row = 0; row < List(name)->count(); ++row) texts << List(name)->item(row)->text();
+    return texts;
+  }
+  void DoubleClick(const char* name, int row) { emit List(name)->itemDoubleClicked(List(name)->item(row)); }
+};
+
+TEST_F(frmAddStudents2ClassTest, ListsTheClassThenEnrolsTheStudentsDoubleClicked) {
+  session.settings.classListOrder = 1;
+  Open();
+  EXPECT_FALSE(opener.isEnabled());
+  const QStringList classes = Texts("lstClasses");
+  ASSERT_EQ(classes.size(), 3);
+  EXPECT_TRUE(classes[0].startsWith("  1 Mon "));
+  EXPECT_TRUE(classes[1].startsWith("  3 Mon "));
+  EXPECT_TRUE(classes[1].endsWith(" 1*"));
+  EXPECT_TRUE(classes[2].startsWith("  2 Tue "));
+
+  DoubleClick("lstClasses", 1);  // closed classes are accepted here
+  EXPECT_EQ(window->chosenClass(), 3);
+  EXPECT_FALSE(List("lstClasses")->isVisible());
+  EXPECT_EQ(FindControl<QLabel>(window.data(), "Label1")->text(), ClassHeading(classes[1].toStdString()).c_str());
+  EXPECT_EQ(Texts("lstInTheClass"), QStringList{"Lane, Ada              "});
+  EXPECT_EQ(Texts("lstStudents"), (QStringList{"Abel, Kim              11", "Berg, Tom              7"}));
+
+  DoubleClick("lstStudents", 0);
+  EXPECT_EQ(OnDisk(4).classSlots, (Slots{3, 3, 1}));  // into the gap
+  EXPECT_EQ(OnDisk(4).weeklyMinutes, 0);  // minutes follow at the next Refresh
+  EXPECT_EQ(Enrolled(3), 2);
+  EXPECT_EQ(Texts("lstInTheClass").size(), 2);
+  EXPECT_EQ(Texts("lstStudents"), QStringList{"Berg, Tom              7"});
+
+  FindControl<QAction>(window.data(), "mnuExit")->trigger();
+  EXPECT_TRUE(opener.isEnabled());
+}
+
+TEST_F(frmAddStudents2ClassTest, FindsTheStudentAgainAfterAnotherWorkstationsDelete) {
+  Open();
+  DoubleClick("lstClasses", 1);  // class 2
+  {
+    ChildProcess other({PAVOLISTRA_LOCKHOLDER, "student-delete", File().string(), "7"});
+    ASSERT_EQ(other.wait(), 0);
+  }
+  // Tom was record 1: Ada moved up to it, and is still the one enrolled.
+  const int adaRow = static_cast<int>(Texts("lstStudents").indexOf(QStringLiteral("Lane, Ada              42")));
+  ASSERT_GE(adaRow, 0);
+  DoubleClick("lstStudents", adaRow);
+  EXPECT_EQ(OnDisk(1).StudentNumber, 42);
+  EXPECT_EQ(OnDisk(1).classSlots, (Slots{2, 3, 2}));
+  EXPECT_EQ(Enrolled(2), 2);
+}
+
+TEST_F(frmAddStudents2ClassTest, ReadOnlyAccessIsRefused) {
+  session.accessMode = AccessMode::ReadOnly;
+  dialogs.expect("Access Problem");
+  EXPECT_EQ(ShowAddStudents2Class(session, &opener), nullptr);
+  EXPECT_TRUE(opener.isEnabled());
+}
+
+TEST_F(frmAddStudents2ClassTest, HelpShowsItsTopic) {
+  Open();
+  FindControl<QAction>(window.data(), "mnuHelp")->trigger();
+  ASSERT_EQ(help.shown.size(), 1u);
+  EXPECT_EQ(help.shown[0].title, "Adding Many Students to A Class At One Time");
+}
+
+}  // namespace
+}  // namespace pv::test
