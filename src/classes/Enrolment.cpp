@@ -115,19 +115,6 @@ Money FamilyTuitionFor(const Session& session, Money kept, bool exempt, int clas
   return kept;
 }
 
-void CountEnrolments(Session& session, const std::vector<int>& classNumbers, int by) {
-  if (classNumbers.empty()) return;
-  RecordFile classes;
-  OpenClassFile(session, classes);
-  for (int c : classNumbers) {
-    if (c < 1 || c > session.classCount) continue;  // a slot naming no class has no count to move
-    ClassRecord record = ReadClass(classes, c);
-    record.EnrolledCount = HeldTo16Bits(std::int64_t{record.EnrolledCount} + by);
-    WriteClass(classes, c, record);
-  }
-  classes.close();
-}
-
 std::vector<int> ParseClassNumbers(std::string_view answer) {
   std::vector<int> numbers{WholeValue(answer)};
   for (std::size_t at = answer.find(':'); at != std::string_view::npos && numbers.size() < kMostTypedClasses;
@@ -136,9 +123,24 @@ std::vector<int> ParseClassNumbers(std::string_view answer) {
   return numbers;
 }
 
-SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_view location,
-                                                std::int64_t& recordNum, std::int16_t studentNumber,
-                                                const std::function<ClassMoves(StudentRecord&)>& change) {
+namespace {
+
+// Moves the EnrolledCount of each class listed by `by`, in an open CLASS.DAT.
+void MoveCounts(RecordFile& classes, std::int64_t classCount, const std::vector<int>& classNumbers, int by) {
+  for (int c : classNumbers) {
+    if (c < 1 || c > classCount) continue;  // a slot naming no class has no count to move
+    ClassRecord record = ReadClass(classes, c);
+    record.EnrolledCount = HeldTo16Bits(std::int64_t{record.EnrolledCount} + by);
+    WriteClass(classes, c, record);
+  }
+}
+
+// Under the student file's lock, the student read again (found again by number
+// when another workstation moved it); `change` changes it and says whether to
+// write it back.
+SavedRecord<StudentRecord> ChangeStudent(Session& session, std::string_view location, std::int64_t& recordNum,
+                                         std::int16_t studentNumber,
+                                         const std::function<bool(StudentRecord&)>& change) {
   SavedRecord<StudentRecord> saved;
   if (session.accessMode == AccessMode::ReadOnly) return saved;
   const bool ran = FileRoutine(session, location, [&] {
@@ -148,65 +150,59 @@ SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_vi
       saved.outcome = SaveOutcome::RecordGone;
       return;
     }
-    StudentRecord student = DecodeStudentRecord(session.studentFile.read(recordNum));
-    const int classesBefore = ClassCount(student);
-    const int minutesBefore = student.weeklyMinutes;
-    const ClassMoves moves = change(student);
-    if (moves.empty()) {
-      saved.record = std::move(student);
-      return;
-    }
-    RecordFile classes;
-    OpenClassFile(session, classes);
-    for (int c : moves.added) {
-      if (c < 1 || c > session.classCount) continue;
-      ClassRecord record = ReadClass(classes, c);
-      record.EnrolledCount = HeldTo16Bits(std::int64_t{record.EnrolledCount} + 1);
-      WriteClass(classes, c, record);
-    }
-    for (int c : moves.dropped) {
-      if (c < 1 || c > session.classCount) continue;
-      ClassRecord record = ReadClass(classes, c);
-      record.EnrolledCount = HeldTo16Bits(std::int64_t{record.EnrolledCount} - 1);
-      WriteClass(classes, c, record);
-    }
-    student.weeklyMinutes = WeeklyMinutes(student, ClassLengths(classes, session.classCount));
-    classes.close();
-    PriceStudent(session, student);
-    session.studentFile.write(recordNum, EncodeStudentRecord(student));
-    MoveFamilyTotals(session, student.FamilyNumber, ClassCount(student) - classesBefore,
-                     student.weeklyMinutes - minutesBefore);
+    saved.record = DecodeStudentRecord(session.studentFile.read(recordNum));
+    if (!change(saved.record)) return;
+    session.studentFile.write(recordNum, EncodeStudentRecord(saved.record));
     saved.outcome = SaveOutcome::Written;
-    saved.record = std::move(student);
   });
   if (!ran) saved.outcome = SaveOutcome::Failed;
   return saved;
 }
 
+}  // namespace
+
+void CountEnrolments(Session& session, const std::vector<int>& classNumbers, int by) {
+  if (classNumbers.empty()) return;
+  RecordFile classes;
+  OpenClassFile(session, classes);
+  MoveCounts(classes, session.classCount, classNumbers, by);
+  classes.close();
+}
+
+SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_view location,
+                                                std::int64_t& recordNum, std::int16_t studentNumber,
+                                                const std::function<ClassMoves(StudentRecord&)>& change) {
+  int classesBy = 0;
+  int minutesBy = 0;
+  SavedRecord<StudentRecord> saved = ChangeStudent(session, location, recordNum, studentNumber, [&](StudentRecord& student) {
+    const int classesBefore = ClassCount(student);
+    const int minutesBefore = student.weeklyMinutes;
+    const ClassMoves moves = change(student);
+    if (moves.empty()) return false;
+    RecordFile classes;
+    OpenClassFile(session, classes);
+    MoveCounts(classes, session.classCount, moves.added, +1);
+    MoveCounts(classes, session.classCount, moves.dropped, -1);
+    student.weeklyMinutes = WeeklyMinutes(student, ClassLengths(classes, session.classCount));
+    classes.close();
+    PriceStudent(session, student);
+    classesBy = ClassCount(student) - classesBefore;
+    minutesBy = student.weeklyMinutes - minutesBefore;
+    return true;
+  });
+  if (saved.outcome == SaveOutcome::Written)
+    FileRoutine(session, location, [&] { MoveFamilyTotals(session, saved.record.FamilyNumber, classesBy, minutesBy); });
+  return saved;
+}
+
 SavedRecord<StudentRecord> EnrolOnly(Session& session, std::string_view location, std::int64_t& recordNum,
                                      std::int16_t studentNumber, int classNumber) {
-  SavedRecord<StudentRecord> saved;
-  if (session.accessMode == AccessMode::ReadOnly) return saved;
-  const bool ran = FileRoutine(session, location, [&] {
-    StudentFileHold hold(session);
-    recordNum = RecordHoldingNumber(session.studentFile, studentNumber, recordNum);
-    if (recordNum == 0) {
-      saved.outcome = SaveOutcome::RecordGone;
-      return;
-    }
-    StudentRecord student = DecodeStudentRecord(session.studentFile.read(recordNum));
+  return ChangeStudent(session, location, recordNum, studentNumber, [&](StudentRecord& student) {
     // Another workstation may have enrolled the student meanwhile.
-    if (HoldsClass(student, classNumber) || !PutInClass(student, classNumber)) {
-      saved.record = std::move(student);
-      return;
-    }
+    if (HoldsClass(student, classNumber) || !PutInClass(student, classNumber)) return false;
     CountEnrolments(session, {classNumber}, 1);
-    session.studentFile.write(recordNum, EncodeStudentRecord(student));
-    saved.outcome = SaveOutcome::Written;
-    saved.record = std::move(student);
+    return true;
   });
-  if (!ran) saved.outcome = SaveOutcome::Failed;
-  return saved;
 }
 
 MessageBox MaximumClassesBox(std::string_view studentName) {

@@ -38,9 +38,10 @@ QListWidget* FixedList(QWidget* parent, const char* name, const QString& tip) {
 }
 
 std::vector<StudentRecord> ReadAllStudents(Session& session) {
+  const std::string bytes = session.studentFile.readAll();
   std::vector<StudentRecord> students;
-  for (std::int64_t r = 1; r <= session.studentFile.count(); ++r)
-    students.push_back(DecodeStudentRecord(session.studentFile.read(r)));
+  for (std::size_t at = 0; at + kStudentRecordLength <= bytes.size(); at += kStudentRecordLength)
+    students.push_back(DecodeStudentRecord(std::string_view(bytes).substr(at, kStudentRecordLength)));
   return students;
 }
 

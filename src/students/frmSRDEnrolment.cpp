@@ -107,18 +107,17 @@ void frmSRD::addClass() {
     MsgDataEntryProblem(session_, kTooManyTypedClasses);
     return;
   }
+  const std::vector<ClassRecord> classes = ReadAllClasses(session_, "cmdAdd_Click frmSRD");
   for (int c : numbers) {
-    const std::vector<ClassRecord> classes = ReadAllClasses(session_, "cmdAdd_Click frmSRD");
     if (c < 1 || c > static_cast<int>(classes.size())) {
       MsgDataEntryProblem(session_, kNoSuchClass);
       break;
     }
     const ClassRecord& record = classes[static_cast<std::size_t>(c - 1)];
-    const MessageBox* refusal = nullptr;
-    MessageBox box;
-    if (IsDeletedClass(record)) box = ClassDeletedBox(c), refusal = &box;
-    else if (IsClosedClass(record)) box = ClassClosedBox(c), refusal = &box;
-    else if (HoldsClass(current_, c)) box = AlreadyInClassBox(shownName(), c), refusal = &box;
+    std::optional<MessageBox> refusal;
+    if (IsDeletedClass(record)) refusal = ClassDeletedBox(c);
+    else if (IsClosedClass(record)) refusal = ClassClosedBox(c);
+    else if (HoldsClass(current_, c)) refusal = AlreadyInClassBox(shownName(), c);
     if (refusal) {
       session_.dialogs.beep();
       session_.dialogs.show(*refusal);
