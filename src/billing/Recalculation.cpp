@@ -17,16 +17,6 @@
 namespace pv {
 namespace {
 
-// The fields the pass reads and writes, at their places in the records.
-constexpr std::size_t kStudentTuitionOffset = 169;
-constexpr std::size_t kCodesWidth = 4;
-constexpr std::size_t kWeeklyMinutesOffset = 548;
-constexpr std::size_t kFamilyTuitionOffset = 162;
-constexpr std::size_t kFamilyMiscellaneousOffset = 170;
-constexpr std::size_t kFamilyClassesOffset = 230;
-constexpr std::size_t kMembersOffset = 248;
-constexpr std::size_t kFamilyMinutesOffset = 458;
-
 // The sweeps below touch a few bytes of every record, so they read and store
 // them in place rather than through the general field helpers.
 std::int16_t Int16At(std::string_view image, std::size_t offset) {
@@ -174,7 +164,7 @@ RecalculatedFiles RecalculateRecords(std::string& students, std::string& familie
     std::int64_t classes = 0;
     std::int64_t minutes = 0;
     for (int slot = 1; slot <= kMostMembers; ++slot) {
-      const std::int16_t number = Int16At(families, at + kMembersOffset + 2 * static_cast<std::size_t>(slot));
+      const std::int16_t number = Int16At(families, at + kFamilyMembersOffset + 2 * static_cast<std::size_t>(slot));
       if (number == 0) continue;
       const std::int32_t position = positions[static_cast<std::uint16_t>(number)];
       if (position < 0) {

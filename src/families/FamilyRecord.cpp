@@ -23,19 +23,15 @@ constexpr TextField kTextFields[] = {
     {&FamilyRecord::HomePhone, 126, 12},
     {&FamilyRecord::WorkPhone, 138, 12},
     {&FamilyRecord::Phone3, 150, 12},
-    {&FamilyRecord::Miscellaneous, 170, 60},
+    {&FamilyRecord::Miscellaneous, kFamilyMiscellaneousOffset, 60},
 };
 
 constexpr std::size_t kNumberOffset = 0;
-constexpr std::size_t kTuitionOffset = 162;
-constexpr std::size_t kClassesOffset = 230;
 constexpr std::size_t kPrevStatementDateOffset = 232;
 constexpr std::size_t kPrevStatementBalanceOffset = 240;
-constexpr std::size_t kMembersOffset = 248;
 constexpr std::size_t kCategoryBalanceOffset = 262;
 constexpr std::size_t kCategoryStatusOffset = 430;
 constexpr std::size_t kFlagsOffset = 451;
-constexpr std::size_t kMinutesOffset = 458;
 
 char Flag(const FamilyRecord& family, std::size_t position) {
   return position <= family.FamilyFlags.size() ? family.FamilyFlags[position - 1] : ' ';
@@ -47,13 +43,13 @@ std::string EncodeFamilyRecord(const FamilyRecord& family) {
   std::string bytes(kFamilyRecordLength, ' ');
   PutInt16(bytes, kNumberOffset, family.FamilyNumber);
   for (const TextField& text : kTextFields) PutText(bytes, text.offset, text.width, family.*text.field);
-  PutMoney(bytes, kTuitionOffset, family.FamilyTuition);
-  PutInt16(bytes, kClassesOffset, family.FamilyClasses);
+  PutMoney(bytes, kFamilyTuitionOffset, family.FamilyTuition);
+  PutInt16(bytes, kFamilyClassesOffset, family.FamilyClasses);
   PutDate(bytes, kPrevStatementDateOffset, family.PrevStatementDate);
   PutMoney(bytes, kPrevStatementBalanceOffset, family.PrevStatementBalance);
   for (int i = 0; i < kMemberSlots; ++i) {
     const bool memberSlot = i >= 1 && i <= kMostMembers;
-    PutInt16(bytes, kMembersOffset + 2 * i, memberSlot ? family.Members[i] : 0);
+    PutInt16(bytes, kFamilyMembersOffset + 2 * i, memberSlot ? family.Members[i] : 0);
   }
   for (int i = 0; i < kFamilyCategoryEntries; ++i) {
     PutMoney(bytes, kCategoryBalanceOffset + 8 * i, family.CategoryBalance[i]);
@@ -63,7 +59,7 @@ std::string EncodeFamilyRecord(const FamilyRecord& family) {
   std::string flags = family.FamilyFlags;
   flags.resize(kFamilyFlagsWidth, ' ');
   bytes.replace(kFlagsOffset, kFamilyFlagsWidth, flags);
-  PutInt16(bytes, kMinutesOffset, family.FamilyMinutes);
+  PutInt16(bytes, kFamilyMinutesOffset, family.FamilyMinutes);
   return bytes;
 }
 
@@ -73,17 +69,17 @@ FamilyRecord DecodeFamilyRecord(std::string_view bytes) {
   FamilyRecord family;
   family.FamilyNumber = GetInt16(record, kNumberOffset);
   for (const TextField& text : kTextFields) family.*text.field = GetText(record, text.offset, text.width);
-  family.FamilyTuition = GetMoney(record, kTuitionOffset);
-  family.FamilyClasses = GetInt16(record, kClassesOffset);
+  family.FamilyTuition = GetMoney(record, kFamilyTuitionOffset);
+  family.FamilyClasses = GetInt16(record, kFamilyClassesOffset);
   family.PrevStatementDate = GetDate(record, kPrevStatementDateOffset);
   family.PrevStatementBalance = GetMoney(record, kPrevStatementBalanceOffset);
-  for (int i = 1; i <= kMostMembers; ++i) family.Members[i] = GetInt16(record, kMembersOffset + 2 * i);
+  for (int i = 1; i <= kMostMembers; ++i) family.Members[i] = GetInt16(record, kFamilyMembersOffset + 2 * i);
   for (int i = 0; i < kFamilyCategoryEntries; ++i) {
     family.CategoryBalance[i] = GetMoney(record, kCategoryBalanceOffset + 8 * i);
     family.CategoryStatus[i] = record[kCategoryStatusOffset + i];
   }
   family.FamilyFlags = record.substr(kFlagsOffset, kFamilyFlagsWidth);
-  family.FamilyMinutes = GetInt16(record, kMinutesOffset);
+  family.FamilyMinutes = GetInt16(record, kFamilyMinutesOffset);
   return family;
 }
 

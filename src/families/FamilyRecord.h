@@ -22,6 +22,12 @@ inline constexpr int kMemberSlots = 7;   // slots 1 to 5 hold members; 0 and 6 a
 inline constexpr int kMostMembers = 5;
 inline constexpr int kFamilyCategoryEntries = 21;  // entry 0 unused; 1 to 20: the income categories
 inline constexpr std::size_t kFamilyFlagsWidth = 7;
+// The tuition and totals pass reads and rewrites these in place.
+inline constexpr std::size_t kFamilyTuitionOffset = 162;
+inline constexpr std::size_t kFamilyMiscellaneousOffset = 170;
+inline constexpr std::size_t kFamilyClassesOffset = 230;
+inline constexpr std::size_t kFamilyMembersOffset = 248;
+inline constexpr std::size_t kFamilyMinutesOffset = 458;
 
 struct FamilyRecord {
   std::int16_t FamilyNumber = 0;

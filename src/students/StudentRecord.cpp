@@ -25,7 +25,7 @@ constexpr TextField kTextFields[] = {
     {&StudentRecord::Phone2, 133, 12},
     {&StudentRecord::Phone3, 145, 12},
     {&StudentRecord::Grade, 167, 2},
-    {&StudentRecord::Codes, kCodesOffset, 4},
+    {&StudentRecord::Codes, kCodesOffset, kCodesWidth},
     {&StudentRecord::YearEnrolled, 183, 4},
     {&StudentRecord::Miscellaneous, 187, 64},
     {&StudentRecord::Bust, 319, 4},
@@ -41,13 +41,11 @@ constexpr TextField kTextFields[] = {
 };
 
 constexpr std::size_t kNumberOffset = 0;
-constexpr std::size_t kTuitionOffset = 169;
 constexpr std::size_t kFamilyNumberOffset = 177;
 constexpr std::size_t kPrevStatementDateOffset = 251;
 constexpr std::size_t kPrevStatementBalanceOffset = 259;
 constexpr std::size_t kCategoryBalanceOffset = 355;
 constexpr std::size_t kCategoryStatusOffset = 523;
-constexpr std::size_t kWeeklyMinutesOffset = 548;
 constexpr std::size_t kReservedOffset = 550;
 
 std::string WithoutBlanks(std::string_view text) {
@@ -64,7 +62,7 @@ std::string EncodeStudentRecord(const StudentRecord& student) {
   for (const TextField& text : kTextFields) PutText(bytes, text.offset, text.width, student.*text.field);
   PutDate(bytes, kBirthDateOffset, student.BirthDate);
   PutText(bytes, kAgeOffset, kAgeWidth, WithoutBlanks(student.Age));
-  PutMoney(bytes, kTuitionOffset, student.StudentTuition);
+  PutMoney(bytes, kStudentTuitionOffset, student.StudentTuition);
   PutInt16(bytes, kFamilyNumberOffset, student.FamilyNumber);
   PutDate(bytes, kPrevStatementDateOffset, student.PrevStatementDate);
   PutMoney(bytes, kPrevStatementBalanceOffset, student.PrevStatementBalance);
@@ -88,7 +86,7 @@ StudentRecord DecodeStudentRecord(std::string_view bytes) {
   for (const TextField& text : kTextFields) student.*text.field = GetText(record, text.offset, text.width);
   student.BirthDate = GetDate(record, kBirthDateOffset);
   student.Age = GetText(record, kAgeOffset, kAgeWidth);
-  student.StudentTuition = GetMoney(record, kTuitionOffset);
+  student.StudentTuition = GetMoney(record, kStudentTuitionOffset);
   student.FamilyNumber = GetInt16(record, kFamilyNumberOffset);
   student.PrevStatementDate = GetDate(record, kPrevStatementDateOffset);
   student.PrevStatementBalance = GetMoney(record, kPrevStatementBalanceOffset);

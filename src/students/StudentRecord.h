@@ -22,6 +22,10 @@ inline constexpr std::size_t kBirthDateOffset = 157;
 inline constexpr std::size_t kAgeOffset = 165;
 inline constexpr std::size_t kAgeWidth = 2;
 inline constexpr std::size_t kCodesOffset = 179;       // 4 characters; "t" first: temporarily deleted
+inline constexpr std::size_t kCodesWidth = 4;
+// The tuition and totals pass rewrites these in place.
+inline constexpr std::size_t kStudentTuitionOffset = 169;
+inline constexpr std::size_t kWeeklyMinutesOffset = 548;
 inline constexpr std::size_t kClassSlotsOffset = 267;  // kClassSlots 16-bit integers
 inline constexpr int kClassSlots = 26;        // slot 0: how many classes; 1 to 25: class numbers
 inline constexpr int kCategoryEntries = 21;   // entry 0 unused; 1 to 20: the income categories
