@@ -1,5 +1,7 @@
 #include "classes/frmAddStudents2Class.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,6 +26,12 @@ namespace pv {
 namespace {
 
 constexpr int kHeightTwips = 6200;
+// The class list stands at a fixed place below the menu bar, the caption
+// above it.
+constexpr int kClassListLeftTwips = 1800;
+constexpr int kClassListTopTwips = 240;
+constexpr int kClassListWidthTwips = 3855;
+constexpr int kClassListHeightTwips = 5070;
 
 QListWidget* FixedList(QWidget* parent, const char* name, const QString& tip) {
   auto* list = new QListWidget(parent);
@@ -85,8 +93,6 @@ frmAddStudents2Class::frmAddStudents2Class(Session& session, QWidget* opener)
 
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
-  layout->addWidget(lblCaption_);
-  layout->addWidget(lstClasses_);
   auto* students = new QGridLayout;
   students->addWidget(lblPrompt_, 0, 0);
   students->addWidget(label1_, 0, 1);
@@ -96,7 +102,8 @@ frmAddStudents2Class::frmAddStudents2Class(Session& session, QWidget* opener)
   layout->addWidget(esc, 0, Qt::AlignRight);
 
   const int width = lstStudents_->fontMetrics().horizontalAdvance(QString(60, QChar('0'))) + 60;
-  resize(width, TwipsToPixels(kHeightTwips, logicalDpiY()));
+  resize(std::max(width, TwipsToPixels(kClassListLeftTwips + kClassListWidthTwips, logicalDpiX()) + 20),
+         TwipsToPixels(kHeightTwips, logicalDpiY()));
   PlaceOnScreen(this, -65);
   if (opener_) opener_->setEnabled(false);
 }
@@ -111,12 +118,25 @@ void frmAddStudents2Class::selectAClass() {
   lblPrompt_->hide();
   classNumber_ = 0;
   lblCaption_->setText(QStringLiteral("Double-click to select a class."));
+  placeClassList();
   lblCaption_->show();
   const std::vector<ClassRecord> classes = ReadAllClasses(session_, "mnuSelectAClass frmAddStudents2Class");
   for (const std::string& line : ManyStudentsClassList(classes, session_.settings.classListOrder == 1))
     lstClasses_->addItem(ToQString(line));
   lstClasses_->show();
   lstClasses_->setFocus();
+}
+
+void frmAddStudents2Class::placeClassList() {
+  const int dpiX = logicalDpiX();
+  const int dpiY = logicalDpiY();
+  const int menu = layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
+  const int left = TwipsToPixels(kClassListLeftTwips, dpiX);
+  const int top = menu + TwipsToPixels(kClassListTopTwips, dpiY);
+  lstClasses_->setGeometry(left, top, TwipsToPixels(kClassListWidthTwips, dpiX),
+                           TwipsToPixels(kClassListHeightTwips, dpiY));
+  const int captionHeight = lblCaption_->sizeHint().height();
+  lblCaption_->setGeometry(left, std::max(menu, top - captionHeight), lstClasses_->width(), captionHeight);
 }
 
 void frmAddStudents2Class::pickClass(int row) {

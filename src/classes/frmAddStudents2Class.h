@@ -31,6 +31,7 @@ class frmAddStudents2Class : public QDialog {
 
  private:
   void makeTheLists();
+  void placeClassList();
 
   Session& session_;
   QPointer<QWidget> opener_;

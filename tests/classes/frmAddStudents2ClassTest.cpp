@@ -15,6 +15,7 @@
 #include "classes/ManyStudentsLists.h"
 #include "classes/frmAddStudents2Class.h"
 #include "records/FileNames.h"
+#include "records/QtPlacement.h"
 #include "records/StudentLookup.h"
 
 namespace pv::test {
@@ -76,6 +77,11 @@ TEST_F(frmAddStudents2ClassTest, ListsTheClassThenEnrolsTheStudentsDoubleClicked
   EXPECT_TRUE(classes[1].startsWith("  3 Mon "));
   EXPECT_TRUE(classes[1].endsWith(" 1*"));
   EXPECT_TRUE(classes[2].startsWith("  2 Tue "));
+  const int dpiX = window->logicalDpiX();
+  const int dpiY = window->logicalDpiY();
+  EXPECT_EQ(window->height(), TwipsToPixels(6200, dpiY));
+  EXPECT_EQ(List("lstClasses")->x(), TwipsToPixels(1800, dpiX));
+  EXPECT_EQ(List("lstClasses")->size(), QSize(TwipsToPixels(3855, dpiX), TwipsToPixels(5070, dpiY)));
 
   DoubleClick("lstClasses", 1);  // closed classes are accepted here
   EXPECT_EQ(window->chosenClass(), 3);

@@ -78,6 +78,9 @@ TEST_F(frmSRDEnrolmentTest, PickingAClassEnrolsAtOnceAndAsksForAnother) {
   EXPECT_TRUE(Button("cmdCancel")->isVisible());
   EXPECT_FALSE(FindControl<QComboBox>(window.get(), "cboName")->isEnabled());
   EXPECT_FALSE(Button("cmdDrop")->isEnabled());
+  // The menus' keys do nothing while a class is being picked.
+  QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(backToMain, 0);
   dialogs.expect("Add Another Class?", Answer::Yes);
   DoubleClick(List("lstClasses"), PickerRow(9));
   EXPECT_EQ(dialogs.shown.back().lines.at(1), "has been added to Ada Lane's schedule.");
@@ -108,6 +111,8 @@ TEST_F(frmSRDEnrolmentTest, PickingAClassEnrolsAtOnceAndAsksForAnother) {
   EXPECT_EQ(OnDisk().classSlots, (Slots{3, 7, 9, 12}));
   EXPECT_EQ(List("lstSchedule")->count(), 3);
   EXPECT_TRUE(dialogs.done());
+  QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(backToMain, 1);
 }
 
 TEST_F(frmSRDEnrolmentTest, TheTwentyFifthClassIsTheLast) {
