@@ -29,7 +29,7 @@ std::vector<std::string> ManyStudentsClassList(const std::vector<ClassRecord>& c
     lines.push_back(std::move(line));
   }
   if (chronological) SortValues(lines);
-  for (std::string& line : lines) line = line.substr(std::min<std::size_t>(6, line.size()), 57);
+  for (std::string& line : lines) line = line.substr(std::min<std::size_t>(6, line.size()), kClassEntryWidth);
   return lines;
 }
 

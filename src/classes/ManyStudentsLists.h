@@ -16,6 +16,7 @@ namespace pv {
 // Description, Teacher (18) and EnrolledCount (a leading blank when not
 // negative), "*" when closed; shown from the seventh character, at most 57,
 // in chronological order when `chronological`. `classes[i]` is class i + 1.
+inline constexpr int kClassEntryWidth = 57;
 std::vector<std::string> ManyStudentsClassList(const std::vector<ClassRecord>& classes, bool chronological);
 
 struct OfferedStudent {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "classes/ClassFile.h"
@@ -99,10 +100,12 @@ frmAddStudents2Class::frmAddStudents2Class(Session& session, QWidget* opener)
   students->addWidget(lstStudents_, 1, 0);
   students->addWidget(lstInTheClass_, 1, 1);
   layout->addLayout(students, 1);
+  layout->addStretch(0);  // keeps Esc at the foot while the student lists are hidden
   layout->addWidget(esc, 0, Qt::AlignRight);
 
   const int width = lstStudents_->fontMetrics().horizontalAdvance(QString(60, QChar('0'))) + 60;
-  resize(std::max(width, TwipsToPixels(kClassListLeftTwips + kClassListWidthTwips, logicalDpiX()) + 20),
+  const int classListRight = TwipsToPixels(kClassListLeftTwips, logicalDpiX()) + classListWidth();
+  resize(std::max(width, classListRight + TwipsToPixels(kClassListLeftTwips, logicalDpiX()) / 2),
          TwipsToPixels(kHeightTwips, logicalDpiY()));
   PlaceOnScreen(this, -65);
   if (opener_) opener_->setEnabled(false);
@@ -127,14 +130,21 @@ void frmAddStudents2Class::selectAClass() {
   lstClasses_->setFocus();
 }
 
+// The list's place width, or the width a whole entry needs in this screen's
+// font when that is more: an entry cut off would hide the teacher and count.
+int frmAddStudents2Class::classListWidth() const {
+  const int entry = lstClasses_->fontMetrics().horizontalAdvance(QString(kClassEntryWidth, QChar('0')));
+  const int needed = entry + 2 * lstClasses_->frameWidth() + lstClasses_->verticalScrollBar()->sizeHint().width() + 8;
+  return std::max(TwipsToPixels(kClassListWidthTwips, logicalDpiX()), needed);
+}
+
 void frmAddStudents2Class::placeClassList() {
   const int dpiX = logicalDpiX();
   const int dpiY = logicalDpiY();
   const int menu = layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
   const int left = TwipsToPixels(kClassListLeftTwips, dpiX);
   const int top = menu + TwipsToPixels(kClassListTopTwips, dpiY);
-  lstClasses_->setGeometry(left, top, TwipsToPixels(kClassListWidthTwips, dpiX),
-                           TwipsToPixels(kClassListHeightTwips, dpiY));
+  lstClasses_->setGeometry(left, top, classListWidth(), TwipsToPixels(kClassListHeightTwips, dpiY));
   const int captionHeight = lblCaption_->sizeHint().height();
   lblCaption_->setGeometry(left, std::max(menu, top - captionHeight), lstClasses_->width(), captionHeight);
 }

@@ -32,6 +32,7 @@ class frmAddStudents2Class : public QDialog {
  private:
   void makeTheLists();
   void placeClassList();
+  int classListWidth() const;
 
   Session& session_;
   QPointer<QWidget> opener_;

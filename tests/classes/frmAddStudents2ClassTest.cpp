@@ -81,7 +81,8 @@ TEST_F(frmAddStudents2ClassTest, ListsTheClassThenEnrolsTheStudentsDoubleClicked
   const int dpiY = window->logicalDpiY();
   EXPECT_EQ(window->height(), TwipsToPixels(6200, dpiY));
   EXPECT_EQ(List("lstClasses")->x(), TwipsToPixels(1800, dpiX));
-  EXPECT_EQ(List("lstClasses")->size(), QSize(TwipsToPixels(3855, dpiX), TwipsToPixels(5070, dpiY)));
+  EXPECT_EQ(List("lstClasses")->height(), TwipsToPixels(5070, dpiY));
+  EXPECT_GE(List("lstClasses")->width(), TwipsToPixels(3855, dpiX));  // or what a whole entry needs
 
   DoubleClick("lstClasses", 1);  // closed classes are accepted here
   EXPECT_EQ(window->chosenClass(), 3);
