@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "StudentFileBytes.h"
 #include "FindControl.h"
 #include "Processes.h"
 #include "RecordDisplayFixture.h"
@@ -35,14 +36,8 @@ struct frmAddStudents2ClassTest : RecordDisplayFixture {
     s.classSlots = held;
     return s;
   }
-  void Write(const std::vector<StudentRecord>& students) {
-    std::string bytes;
-    for (const StudentRecord& s : students) bytes += EncodeStudentRecord(s);
-    WriteBytes(File(), bytes);
-  }
-  StudentRecord OnDisk(std::int64_t r) {
-    return DecodeStudentRecord(ReadBytes(File()).substr(static_cast<std::size_t>(r - 1) * 600, 600));
-  }
+  void Write(const std::vector<StudentRecord>& students) { WriteStudents(File(), students); }
+  StudentRecord OnDisk(std::int64_t r) { return StudentOnDisk(File(), r); }
   int Enrolled(int c) { return ReadAllClasses(session, "test")[static_cast<std::size_t>(c - 1)].EnrolledCount; }
   void Open() {
     std::string classes;

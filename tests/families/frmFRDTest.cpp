@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "StudentFileBytes.h"
 #include "FindControl.h"
 #include "HexBytes.h"
 #include "Processes.h"
@@ -58,9 +59,7 @@ struct frmFRDTest : RecordDisplayFixture {
     std::string bytes;
     for (const FamilyRecord& f : families) bytes += EncodeFamilyRecord(f);
     WriteBytes(File(), bytes);
-    bytes.clear();
-    for (const StudentRecord& s : students) bytes += EncodeStudentRecord(s);
-    WriteBytes(session.dataFolder / kStudentsFile.name, bytes);
+    WriteStudents(session.dataFolder / kStudentsFile.name, students);
   }
   // Start-up's load of the window (after the student display built the
   // student tables), then the Main Window's GoTo.

@@ -2,6 +2,7 @@
 // the record, and only the record that still holds the student.
 #include <gtest/gtest.h>
 
+#include "StudentFileBytes.h"
 #include "ProgramFolderTest.h"
 #include "Processes.h"
 #include "records/FileNames.h"
@@ -21,14 +22,8 @@ struct StudentUpdateTest : ProgramFolderTest {
     s.StudentNumber = number;
     return s;
   }
-  void Write(const std::vector<StudentRecord>& students) {
-    std::string bytes;
-    for (const StudentRecord& s : students) bytes += EncodeStudentRecord(s);
-    WriteBytes(File(), bytes);
-  }
-  StudentRecord OnDisk(std::int64_t r) {
-    return DecodeStudentRecord(ReadBytes(File()).substr(static_cast<std::size_t>(r - 1) * 600, 600));
-  }
+  void Write(const std::vector<StudentRecord>& students) { WriteStudents(File(), students); }
+  StudentRecord OnDisk(std::int64_t r) { return StudentOnDisk(File(), r); }
 };
 
 TEST_F(StudentUpdateTest, EntriesAreStoredAsASaveStoresThem) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "StudentFileBytes.h"
 #include "FindControl.h"
 #include "Processes.h"
 #include "RecordDisplayFixture.h"
@@ -39,14 +40,10 @@ struct frmSRDTest : RecordDisplayFixture {
     s.StudentNumber = number;
     return s;
   }
-  StudentRecord OnDisk(std::int64_t r) {
-    return DecodeStudentRecord(ReadBytes(File()).substr(static_cast<std::size_t>(r - 1) * 600, 600));
-  }
+  StudentRecord OnDisk(std::int64_t r) { return StudentOnDisk(File(), r); }
   // Start-up's load of the window, then the Main Window's GoTo.
   void Open(const std::vector<StudentRecord>& students) {
-    std::string bytes;
-    for (const StudentRecord& s : students) bytes += EncodeStudentRecord(s);
-    WriteBytes(File(), bytes);
+    WriteStudents(File(), students);
     window = std::make_unique<frmSRD>(session, [this] { ++backToMain; });
     window->load();
     session.knownStudentCount = session.studentCount;
