@@ -115,7 +115,7 @@ void AddPayments(const CheckedFolder& data, Accounts& accounts, CheckReport& rep
       if (!voided && !nonStudent)
         report.add("a transaction of no account that is neither void nor non-student income",
                    place + ": AccountCode 0 with category " + std::to_string(category) + " and AllocatedAmount " +
-                       FormatMoneyFixed(amount));
+                       AmountText(amount));
       continue;
     }
     if (category < 1 || category > kCategories) {
@@ -125,7 +125,7 @@ void AddPayments(const CheckedFolder& data, Accounts& accounts, CheckReport& rep
       continue;
     }
     if (amount <= Money{})
-      report.add("a payment not above zero", place + ": AllocatedAmount is " + FormatMoneyFixed(amount));
+      report.add("a payment not above zero", place + ": AllocatedAmount is " + AmountText(amount));
     std::string why;
     const AccountKind kind = code > 0 ? AccountKind::Student : AccountKind::Family;
     AccountMoney* account = FindAccount(data, accounts, kind, static_cast<std::int16_t>(code > 0 ? code : -code), why);
@@ -159,14 +159,14 @@ void CompareAccount(const Record& record, const AccountMoney& money, const std::
     const Money balance = record.CategoryBalance[n];
     if (balance != money.owed[n])
       report.add("CategoryBalance not the ledger less the payments",
-                 place + ": CategoryBalance " + std::to_string(c) + " is " + FormatMoneyFixed(balance) +
-                     ", the ledger and payments give " + FormatMoneyFixed(money.owed[n]));
+                 place + ": CategoryBalance " + std::to_string(c) + " is " + AmountText(balance) +
+                     ", the ledger and payments give " + AmountText(money.owed[n]));
     const std::string letters = LettersCalledFor(money.owed[n], money.posted[n]);
     const char status = record.CategoryStatus[n];
     if (status == '\0' || letters.find(status) == std::string::npos)
       report.add("CategoryStatus not the letter the balance calls for",
                  place + ": CategoryStatus " + std::to_string(c) + " is " + Letter(status) + ", the balance " +
-                     FormatMoneyFixed(money.owed[n]) + " calls for " + LettersText(letters));
+                     AmountText(money.owed[n]) + " calls for " + LettersText(letters));
   }
 }
 

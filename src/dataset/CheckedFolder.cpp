@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "records/FileNames.h"
+#include "records/MoneyText.h"
+#include "records/TextRecords.h"
 
 namespace pv {
 namespace {
@@ -68,6 +70,10 @@ std::string FamilyPlace(std::size_t index, std::int16_t number) {
 }
 
 std::string ClassPlace(int classNumber) { return std::string(kClassFile.name) + " class " + std::to_string(classNumber); }
+
+std::string AmountText(Money amount) {
+  return amount.tenThousandths % 100 == 0 ? FormatMoneyFixed(amount) : FormatNumber(amount);
+}
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

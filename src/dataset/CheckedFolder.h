@@ -58,6 +58,10 @@ std::string StudentPlace(std::size_t index, std::int16_t number);
 std::string FamilyPlace(std::size_t index, std::int16_t number);
 std::string ClassPlace(int classNumber);
 
+// An amount as "45.00"; one that is not whole cents shows all its decimals,
+// so that two different amounts never read alike.
+std::string AmountText(Money amount);
+
 // A whole file's bytes; empty when it is missing.
 std::string ReadWholeFile(const std::filesystem::path& path);
 // The lines of a text file, CR LF or LF ended; no empty last line.

@@ -29,8 +29,8 @@ void CompareMoney(std::string_view stored, std::string_view computed, std::size_
   const Money was = GetMoney(stored, at + offset);
   const Money is = GetMoney(computed, at + offset);
   if (was != is)
-    report.add(kind, place + ": " + field + " is " + FormatMoneyFixed(was) + ", the tuition scale gives " +
-                         FormatMoneyFixed(is));
+    report.add(kind, place + ": " + field + " is " + AmountText(was) + ", the tuition scale gives " +
+                         AmountText(is));
 }
 
 }  // namespace
