@@ -121,6 +121,8 @@ CheckedFolder ReadCheckedFolder(const std::filesystem::path& folder, CheckReport
   data.transImage = WholeRecords(folder, kTransFile, report);
   data.attendImage = WholeRecords(folder, kAttendFile, report);
   const std::string classes = WholeRecords(folder, kClassFile, report);
+  for (auto [file, text] : {std::pair{kTuitionScaleFile, &data.tuitionScale}, {kTuitionScale2File, &data.tuitionScale2}})
+    if (std::filesystem::exists(folder / file.name)) *text = ReadWholeFile(folder / file.name);
 
   const std::string_view students = data.studentsImage;
   data.students.reserve(students.size() / kStudentsFile.recordLength);

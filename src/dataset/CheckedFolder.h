@@ -5,6 +5,7 @@
 // side of the folder and add what disagrees to the report.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct CheckedFolder {
   std::string familiesImage;
   std::string transImage;
   std::string attendImage;
+  // The two tuition scales' text; none when the file is missing.
+  std::optional<std::string> tuitionScale;
+  std::optional<std::string> tuitionScale2;
   std::vector<StudentRecord> students;
   std::vector<FamilyRecord> families;
   std::vector<ClassRecord> classes;  // classes[c - 1] is class c
@@ -50,7 +54,7 @@ void CheckTotals(const CheckedFolder& data, CheckReport& report);
 // CategoryBalance and CategoryStatus against the ledgers and TRANS.DAT.
 void CheckBalances(const CheckedFolder& data, CheckReport& report);
 // MONTHS.DAT, NSIC.DAT, CODES.DAT and the two tuition scales.
-void CheckSideFiles(const std::filesystem::path& folder, CheckReport& report);
+void CheckSideFiles(const CheckedFolder& data, CheckReport& report);
 
 // Where a line points: "STUDENTS.DAT record 17 (student 117)",
 // "FAMILY.DAT record 3 (family 12)", "CLASS.DAT class 4".

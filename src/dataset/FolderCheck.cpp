@@ -20,7 +20,7 @@ NumbersInUse CheckOneDataFolder(const std::filesystem::path& folder, CheckReport
   CheckFamilies(data, report);
   CheckTotals(data, report);
   CheckBalances(data, report);
-  CheckSideFiles(folder, report);
+  CheckSideFiles(data, report);
   return {data.highestStudentNumber, data.highestFamilyNumber};
 }
 

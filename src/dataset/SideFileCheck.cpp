@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "dataset/CheckedFolder.h"
 #include "records/FileNames.h"
 #include "records/MoneyText.h"
@@ -17,19 +19,29 @@ bool Quoted(const std::string& line, std::string& text) {
 }
 
 // The file's lines, or a report that it is missing or has another count.
-bool ReadLines(const std::filesystem::path& folder, const char* name, std::size_t count,
-               std::vector<std::string>& lines, CheckReport& report) {
-  if (!std::filesystem::exists(folder / name)) {
+bool HasLines(const std::optional<std::string>& text, const char* name, std::size_t count,
+              std::vector<std::string>& lines, CheckReport& report) {
+  if (!text) {
     report.add(kSideFileKind, std::string(name) + " is missing");
     return false;
   }
-  lines = TextLines(ReadWholeFile(folder / name));
+  lines = TextLines(*text);
   if (lines.size() != count) {
     report.add(kSideFileKind, std::string(name) + " has " + std::to_string(lines.size()) + " lines, not " +
                                   std::to_string(count));
     return false;
   }
   return true;
+}
+
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& path) {
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  return ReadWholeFile(path);
+}
+
+bool ReadLines(const std::filesystem::path& folder, const char* name, std::size_t count,
+               std::vector<std::string>& lines, CheckReport& report) {
+  return HasLines(ReadIfPresent(folder / name), name, count, lines, report);
 }
 
 void Problem(CheckReport& report, const char* name, std::size_t line, const std::string& what) {
@@ -98,9 +110,9 @@ void CheckCodes(const std::filesystem::path& folder, CheckReport& report) {
   }
 }
 
-void CheckScale(const std::filesystem::path& folder, const char* name, CheckReport& report) {
+void CheckScale(const std::optional<std::string>& text, const char* name, CheckReport& report) {
   std::vector<std::string> lines;
-  if (!ReadLines(folder, name, 14, lines, report)) return;
+  if (!HasLines(text, name, 14, lines, report)) return;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (!IsPlainNumber(lines[i]) || ParseMoney(lines[i]) < Money{})
       Problem(report, name, i, "\"" + lines[i] + "\" is not an amount of 0 or more");
@@ -108,12 +120,12 @@ void CheckScale(const std::filesystem::path& folder, const char* name, CheckRepo
 
 }  // namespace
 
-void CheckSideFiles(const std::filesystem::path& folder, CheckReport& report) {
-  CheckMonths(folder, report);
-  CheckNonStudentCategories(folder, report);
-  CheckCodes(folder, report);
-  CheckScale(folder, kTuitionScaleFile.name, report);
-  CheckScale(folder, kTuitionScale2File.name, report);
+void CheckSideFiles(const CheckedFolder& data, CheckReport& report) {
+  CheckMonths(data.folder, report);
+  CheckNonStudentCategories(data.folder, report);
+  CheckCodes(data.folder, report);
+  CheckScale(data.tuitionScale, kTuitionScaleFile.name, report);
+  CheckScale(data.tuitionScale2, kTuitionScale2File.name, report);
 }
 
 }  // namespace pv

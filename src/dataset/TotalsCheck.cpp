@@ -1,6 +1,5 @@
 #include "billing/Recalculation.h"
 #include "dataset/CheckedFolder.h"
-#include "records/FileNames.h"
 #include "records/MoneyText.h"
 #include "records/RecordFields.h"
 
@@ -8,10 +7,10 @@ namespace pv {
 namespace {
 
 // The scales as the start-up pass reads them: a missing file prices nothing.
-TuitionScales ReadScales(const std::filesystem::path& folder) {
+TuitionScales Scales(const CheckedFolder& data) {
   TuitionScales scales;
-  scales.byClasses = ParseTuitionScale(ReadWholeFile(folder / kTuitionScaleFile.name));
-  scales.byMinutes = ParseTuitionScale(ReadWholeFile(folder / kTuitionScale2File.name));
+  scales.byClasses = ParseTuitionScale(data.tuitionScale.value_or(""));
+  scales.byMinutes = ParseTuitionScale(data.tuitionScale2.value_or(""));
   return scales;
 }
 
@@ -44,7 +43,7 @@ void CheckTotals(const CheckedFolder& data, CheckReport& report) {
   for (const ClassRecord& c : data.classes) classLengths.push_back(ClassLength(c));
   std::string students = data.studentsImage;
   std::string families = data.familiesImage;
-  RecalculateRecords(students, families, ReadScales(data.folder), classLengths, 0, nullptr);
+  RecalculateRecords(students, families, Scales(data), classLengths, 0, nullptr);
 
   for (std::size_t i = 0; i < data.students.size(); ++i) {
     const std::size_t at = i * kStudentRecordLength;
