@@ -104,9 +104,10 @@ TEST_F(MakingAnEmptyYear, RefusesWithoutChangingAnything) {
 }
 
 TEST_F(MakingAnEmptyYear, RefusesAFullListAndAMissingSettingsFile) {
+  // 0000-00, then 2001-02 to 2019-20.
   ChangeSettings([](Settings& s) {
-    for (int i = 1; i < 20; ++i) s.yearNames[static_cast<std::size_t>(i)] = std::to_string(2000 + i) + "-" +
-                                                                             std::to_string(i + 1 + 100).substr(1);
+    for (int i = 1; i < 20; ++i)
+      s.yearNames[static_cast<std::size_t>(i)] = std::to_string(2000 + i) + "-" + std::to_string(101 + i).substr(1);
   });
   const auto before = Snapshot(folder.path());
   EmptyYearResult result = MakeEmptyYear(settingsPath, "2027-28", 1);
@@ -194,7 +195,8 @@ TEST_F(MakingAnEmptyYear, BringsALocationBeyondTheCountIntoUse) {
 
   session.settings = ReadSettings();
   EXPECT_EQ(session.settings.locationCount, 4);
-  EXPECT_EQ(session.settings.locationNames, (std::array<std::string, 5>{"Main Street", "Annex", "NA", "Studio 4", "NA"}));
+  EXPECT_EQ(session.settings.locationNames,
+            (std::array<std::string, 5>{"Main Street", "Annex", "NA", "Studio 4", "NA"}));
   EXPECT_EQ(session.settings.yearNames[1], "2027-28");
   EXPECT_EQ(session.settings.yearNames[2], "");
   session.settings.yearName = "2027-28";
