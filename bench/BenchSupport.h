@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +107,16 @@ inline std::filesystem::path CopyToWorkFolder(const std::filesystem::path& from,
     std::filesystem::copy_file(from / name, work / name);
   }
   return work;
+}
+
+// Every byte of a file, read plainly (outside any time taken).
+inline std::string ReadAll(const std::filesystem::path& path) {
+  std::string all(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  const std::size_t got = std::fread(all.data(), 1, all.size(), in);
+  std::fclose(in);
+  all.resize(got);
+  return all;
 }
 
 inline long RecordsIn(const std::filesystem::path& path, std::size_t length) {

@@ -43,15 +43,6 @@ void Write(const std::filesystem::path& path, const std::string& bytes) {
   std::fclose(out);
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::string all(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  const std::size_t got = std::fread(all.data(), 1, all.size(), in);
-  std::fclose(in);
-  all.resize(got);
-  return all;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +60,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   // A school's own file as it is (its temporarily deleted students, if any,
   // have classes cleared each run); else one in ten deleted with classes.
-  const std::string students = !data.folder.empty() ? ReadAll(path) : Students(records);
+  const std::string students = !data.folder.empty() ? bench::ReadAll(path) : Students(records);
   Write(path, students);
 
   bench::NoPerson person;

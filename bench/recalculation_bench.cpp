@@ -109,15 +109,6 @@ void StartupWork(const std::filesystem::path& folder) {
   pv::RefreshCalculate(session, pv::RecalculationRun::Startup);
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::string all(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  const std::size_t got = std::fread(all.data(), 1, all.size(), in);
-  std::fclose(in);
-  all.resize(got);
-  return all;
-}
-
 // The school's students with every age field stale, so that the first sweep
 // has an age to store in each record.
 std::string WithStaleAges(std::string students) {
@@ -133,7 +124,7 @@ int OnSchoolData(const bench::DataArgument& data) {
                                             pv::kTuitionScaleFile.name, pv::kTuitionScale2File.name});
   const auto studentPath = folder / pv::kStudentsFile.name;
   const auto familyPath = folder / pv::kFamilyFile.name;
-  const std::string students = ReadAll(studentPath);
+  const std::string students = bench::ReadAll(studentPath);
   const std::string staleStudents = WithStaleAges(students);
   const long studentCount = bench::RecordsIn(studentPath, pv::kStudentRecordLength);
   const long familyCount = bench::RecordsIn(familyPath, pv::kFamilyRecordLength);

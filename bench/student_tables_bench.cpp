@@ -39,15 +39,6 @@ std::size_t PlainRead(const std::filesystem::path& path) {
   return done;
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::string all(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  const std::size_t got = std::fread(all.data(), 1, all.size(), in);
-  std::fclose(in);
-  all.resize(got);
-  return all;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +87,7 @@ int main(int argc, char** argv) {
   std::vector<long> numbers;
   {
     pv::LoadStudentTables(session);
-    const std::string all = ReadAll(path);
+    const std::string all = bench::ReadAll(path);
     for (long i = 0; i < records; ++i) {
       const long n = data.folder.empty()
                          ? (i * 7919) % records + 1
