@@ -1,0 +1,66 @@
+#include "dataset/NewDataFolder.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "billing/TuitionScale.h"
+#include "records/FileNames.h"
+#include "records/TextFile.h"
+#include "records/TextRecords.h"
+#include "tools/Codes.h"
+
+namespace pv {
+
+std::string CategoryPrefix(int category) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d ", category);
+  return text;
+}
+
+std::string UnusedIncomeCategoriesText() {
+  TextRecordWriter out;
+  for (int category = 1; category <= kIncomeCategories; ++category)
+    out.write({CategoryPrefix(category) + kUnusedCategoryName});
+  for (int category = 1; category <= kIncomeCategories; ++category) out.write({std::int64_t{0}});
+  for (int category = 1; category <= kIncomeCategories; ++category) out.write({std::string("V")});
+  return out.text();
+}
+
+std::string UnusedNonStudentCategoriesText() {
+  TextRecordWriter out;
+  for (int category = 1; category <= kNonStudentCategories; ++category)
+    out.write({std::string(kUnusedCategoryName)});
+  for (int category = 1; category <= kNonStudentCategories; ++category) out.write({std::int64_t{0}});
+  return out.text();
+}
+
+std::vector<std::string> WriteMissingDataFolderFiles(Session& session) {
+  std::vector<std::string> written;
+  const auto missing = [&](const FileName& file) {
+    std::error_code ec;
+    return !std::filesystem::exists(session.dataFolder / file.name, ec);
+  };
+  const auto writeText = [&](const FileName& file, const std::string& text) {
+    if (!missing(file)) return;
+    RewriteTextFile(session.dialogs, session.dataFolder / file.name, text);
+    written.push_back(file.name);
+  };
+  writeText(kTuitionScaleFile, EmptyTuitionScaleText());
+  writeText(kTuitionScale2File, EmptyTuitionScaleText());
+  writeText(kMonthsFile, UnusedIncomeCategoriesText());
+  writeText(kNonStudentCategoriesFile, UnusedNonStudentCategoriesText());
+  if (missing(kCodesFile)) {
+    WriteDefaultCodes(session, "new data folder");
+    written.push_back(kCodesFile.name);
+  }
+  // Empty files: no records yet, and no deleted students or families.
+  for (const FileName& file : {kStudentsFile, kFamilyFile, kClassFile, kTransFile, kAttendFile,
+                               kDeletedStudentsFile, kDeletedFamiliesFile}) {
+    if (!missing(file)) continue;
+    CreateTextFileIfMissing(session.dataFolder / file.name);
+    written.push_back(file.name);
+  }
+  return written;
+}
+
+}  // namespace pv
