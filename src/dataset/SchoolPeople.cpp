@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "classes/ClassEntry.h"
@@ -134,16 +135,30 @@ struct PeopleMaker {
   SchoolRandom& random;
   Settings settings;
   NumberIssuer studentNumbers;
+  std::set<std::string> studentNames;
+
+  // The program warns of two students of one name in a studio, so every name
+  // is made once: a middle initial, or another first name, tells them apart.
+  template <typename OtherFirst>
+  std::string UniqueName(std::set<std::string>& used, const std::string& start, bool initial, std::string first,
+                         OtherFirst otherFirst) {
+    for (int attempt = 0;; ++attempt) {
+      std::string name = start + first;
+      if (initial || attempt > 0) name += std::string(" ") + static_cast<char>('A' + random.between(0, 25)) + ".";
+      if (attempt > 200) name += std::to_string(attempt);
+      if (used.insert(name).second) return name;
+      if (attempt % 4 == 3) first = otherFirst();
+    }
+  }
 
   StudentRecord makeStudent(const Household& home, std::int16_t familyNumber, bool soloStudent) {
     const SchoolWords& words = TheSchoolWords();
     const DayNumber today = school.calendar.today;
     const bool adult = random.chance(soloStudent ? 12 : 2);
     const bool girl = random.chance(78);
-    const std::string first = adult ? random.pick(words.adultNames)
-                                    : random.pick(girl ? words.girlNames : words.boyNames);
-    std::string name = home.surname + ", " + first;
-    if (random.chance(20)) name += std::string(" ") + static_cast<char>('A' + random.between(0, 25)) + ".";
+    const std::string name = UniqueName(studentNames, home.surname + ", ", random.chance(20), [&] {
+      return adult ? random.pick(words.adultNames) : random.pick(girl ? words.girlNames : words.boyNames);
+    }(), [&] { return random.pick(adult ? words.adultNames : girl ? words.girlNames : words.boyNames); });
     const DayNumber registered = school.calendar.billingDays[0] - random.between(0, 400);
     StudentRecord s = NewStudentRecord(name, settings, registered);
     s.StudentNumber = studentNumbers.next();
@@ -151,7 +166,7 @@ struct PeopleMaker {
     s.Address = home.address;
     s.City = home.city;
     s.PostalCode = home.postalCode;
-    s.Guardian = adult ? first + " " + home.surname : home.parent + " " + home.surname;
+    s.Guardian = adult ? name.substr(home.surname.size() + 2) + " " + home.surname : home.parent + " " + home.surname;
     s.Phone1 = home.phone;
     s.Phone2 = home.workPhone;
     const int age = adult ? random.between(19, 58) : random.between(3, 17);
@@ -237,6 +252,7 @@ void MakePeople(MadeSchool& school, const SchoolSize& size, SchoolRandom& random
   settings.defaultZipCode = "62701";
   PeopleMaker maker{school, random, settings, NumberIssuer(studentCount, random)};
   NumberIssuer familyNumbers(familyCount, random);
+  std::set<std::string> familyNames;
   for (int arrival : arrivals) {
     const Household home = MakeHousehold(random);
     if (arrival < 0) {
@@ -244,7 +260,11 @@ void MakePeople(MadeSchool& school, const SchoolSize& size, SchoolRandom& random
       continue;
     }
     const std::int16_t number = familyNumbers.next();
-    FamilyRecord family = NewFamilyRecord(home.surname + ", " + home.parent, number, settings);
+    std::string familyName = home.surname + ", " + home.parent;
+    for (int attempt = 0; !familyNames.insert(familyName).second; ++attempt)
+      familyName = home.surname + ", " + home.parent +
+                   (attempt > 50 ? " " + std::to_string(attempt) : " & " + random.pick(TheSchoolWords().adultNames));
+    FamilyRecord family = NewFamilyRecord(familyName, number, settings);
     family.Address = home.address;
     family.City = home.city;
     family.PostalCode = home.postalCode;

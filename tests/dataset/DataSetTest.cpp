@@ -140,7 +140,12 @@ TEST_F(MadeSchoolFolder, ClassSlotsCountsAndSheetsAgree) {
 TEST_F(MadeSchoolFolder, FamiliesAndTheirMembersNameEachOther) {
   const Folder& d = *data_;
   std::map<std::int16_t, const StudentRecord*> byNumber;
-  for (const StudentRecord& s : d.students) EXPECT_TRUE(byNumber.emplace(s.StudentNumber, &s).second);
+  std::set<std::string> names;
+  for (const StudentRecord& s : d.students) {
+    EXPECT_TRUE(byNumber.emplace(s.StudentNumber, &s).second);
+    EXPECT_TRUE(names.insert(s.StudentName).second) << "the program warns of two students named " << s.StudentName;
+    EXPECT_LE(s.StudentName.size(), kStudentNameWidth);
+  }
   std::map<std::int16_t, std::set<std::int16_t>> members;
   for (const FamilyRecord& f : d.families) {
     EXPECT_EQ(f.Members[0], 0);
