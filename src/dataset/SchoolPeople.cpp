@@ -139,15 +139,15 @@ struct PeopleMaker {
 
   // The program warns of two students of one name in a studio, so every name
   // is made once: a middle initial, or another first name, tells them apart.
-  template <typename OtherFirst>
-  std::string UniqueName(std::set<std::string>& used, const std::string& start, bool initial, std::string first,
-                         OtherFirst otherFirst) {
+  template <typename PickFirst>
+  std::string UniqueName(std::set<std::string>& used, const std::string& start, bool initial, PickFirst pickFirst) {
+    std::string first = pickFirst();
     for (int attempt = 0;; ++attempt) {
       std::string name = start + first;
       if (initial || attempt > 0) name += std::string(" ") + static_cast<char>('A' + random.between(0, 25)) + ".";
       if (attempt > 200) name += std::to_string(attempt);
       if (used.insert(name).second) return name;
-      if (attempt % 4 == 3) first = otherFirst();
+      if (attempt % 4 == 3) first = pickFirst();
     }
   }
 
@@ -157,8 +157,8 @@ struct PeopleMaker {
     const bool adult = random.chance(soloStudent ? 12 : 2);
     const bool girl = random.chance(78);
     const std::string name = UniqueName(studentNames, home.surname + ", ", random.chance(20), [&] {
-      return adult ? random.pick(words.adultNames) : random.pick(girl ? words.girlNames : words.boyNames);
-    }(), [&] { return random.pick(adult ? words.adultNames : girl ? words.girlNames : words.boyNames); });
+      return random.pick(adult ? words.adultNames : girl ? words.girlNames : words.boyNames);
+    });
     const DayNumber registered = school.calendar.billingDays[0] - random.between(0, 400);
     StudentRecord s = NewStudentRecord(name, settings, registered);
     s.StudentNumber = studentNumbers.next();
