@@ -3,6 +3,22 @@
 // program installs on a first run, and fictional schools of any size for
 // trying the program and for the benchmarks. The same seed and the same day
 // always give the same bytes.
+//
+// What a made folder holds, beyond what every writer of the files keeps:
+// - every family has its ledger FM<n>.DAT, empty when never charged; a student
+//   in no family has ST<n>.DAT once charged; a temporarily deleted student
+//   has no classes, no ledger and no payments; a member has neither;
+// - a status letter is "V" only in a category that no ledger entry and no
+//   payment of the account touches; otherwise "+" above zero, "-" below
+//   zero, and "Z" or "P" at zero;
+// - a taxable category is only paid in amounts whose net and tax add up to
+//   them exactly, so AllocatedAmount is what the balance went down by;
+// - no class holds more than 40 students, so every class's students fit its
+//   attendance sheet; a deleted class has no students and a blank sheet;
+// - writing a data folder again removes the ST<n>.DAT and FM<n>.DAT files of
+//   the school that was there; in the program folder, StRD.dat and FmRD.dat
+//   gain entries only for numbers not yet on file, LastNums.DAT is raised and
+//   never lowered, and Reminder.DAT is written only when missing or empty.
 #include <cstdint>
 #include <filesystem>
 

@@ -1,5 +1,6 @@
 #include "startup/FirstRun.h"
 
+#include "dataset/DataSet.h"
 #include "records/FileNames.h"
 #include "startup/SettingsFile.h"
 #include "tools/HelpText.h"
@@ -11,6 +12,7 @@ bool InstallIfMissing(Session& session, const std::filesystem::path& programFold
   if (std::filesystem::exists(session.settingsPath, ec)) return false;
   std::filesystem::path folder = std::filesystem::absolute(programFolder);
   std::filesystem::create_directories(folder / kPracticeYear / "STUDIO1");
+  WritePracticeYear(folder, session.clock.today());
   if (session.settingsPath.has_parent_path())
     std::filesystem::create_directories(session.settingsPath.parent_path());
   session.settings = NewInstallationSettings(folder.string());
