@@ -1,9 +1,9 @@
 #include "dataset/NewDataFolder.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "billing/TuitionScale.h"
+#include "dataset/SchoolCategories.h"
 #include "records/FileNames.h"
 #include "records/TextFile.h"
 #include "records/TextRecords.h"
@@ -11,27 +11,16 @@
 
 namespace pv {
 
-std::string CategoryPrefix(int category) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d ", category);
-  return text;
-}
-
 std::string UnusedIncomeCategoriesText() {
-  TextRecordWriter out;
-  for (int category = 1; category <= kIncomeCategories; ++category)
-    out.write({CategoryPrefix(category) + kUnusedCategoryName});
-  for (int category = 1; category <= kIncomeCategories; ++category) out.write({std::int64_t{0}});
-  for (int category = 1; category <= kIncomeCategories; ++category) out.write({std::string("V")});
-  return out.text();
+  IncomeCategories unused;
+  unused.fill({kUnusedCategoryName, Money{0}, "V"});
+  return FormatIncomeCategories(unused);
 }
 
 std::string UnusedNonStudentCategoriesText() {
-  TextRecordWriter out;
-  for (int category = 1; category <= kNonStudentCategories; ++category)
-    out.write({std::string(kUnusedCategoryName)});
-  for (int category = 1; category <= kNonStudentCategories; ++category) out.write({std::int64_t{0}});
-  return out.text();
+  NonStudentCategories unused;
+  unused.fill({kUnusedCategoryName, Money{0}});
+  return FormatNonStudentCategories(unused);
 }
 
 std::vector<std::string> WriteMissingDataFolderFiles(Session& session) {

@@ -17,13 +17,6 @@
 
 namespace pv {
 
-inline constexpr int kIncomeCategories = 20;
-inline constexpr int kNonStudentCategories = 10;
-// The name of a category not in use.
-inline constexpr const char* kUnusedCategoryName = "---------";
-
-// "01 " for category 1: the fixed start of a category's name line.
-std::string CategoryPrefix(int category);
 // The sixty quoted and plain lines of MONTHS.DAT with every category unused.
 std::string UnusedIncomeCategoriesText();
 // The twenty lines of NSIC.DAT with every category unused.
