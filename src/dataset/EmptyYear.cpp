@@ -158,16 +158,19 @@ EmptyYearResult MakeEmptyYear(const std::filesystem::path& settingsPath, const s
   const std::filesystem::path programFolder = settings.programFolder;
   const std::filesystem::path dataFolder = programFolder / yearName / ("STUDIO" + std::to_string(location));
   std::vector<std::string> written;
+  bool inUse = false;
   try {
-    if (StudentsIn(dataFolder) > 0)
-      return Refused(Where(yearName, location) + " already holds students in " + dataFolder.string() +
-                     ": nothing was changed.");
-    std::filesystem::create_directories(dataFolder);
-    session.dataFolder = dataFolder;
-    written = WriteMissingDataFolderFiles(session);
-    // The first year of an installation: its student and family numbers start at 1.
-    const std::filesystem::path lastNumbers = programFolder / kLastNumbersFile.name;
-    if (!std::filesystem::exists(lastNumbers)) WriteLastNumbers(session, lastNumbers, {});
+    // A folder that holds students is a school's data: not one of its files
+    // is touched. Another workstation's settings may still list the year.
+    inUse = StudentsIn(dataFolder) > 0;
+    if (!inUse) {
+      std::filesystem::create_directories(dataFolder);
+      session.dataFolder = dataFolder;
+      written = WriteMissingDataFolderFiles(session);
+      // The first year of an installation: its student and family numbers start at 1.
+      const std::filesystem::path lastNumbers = programFolder / kLastNumbersFile.name;
+      if (!std::filesystem::exists(lastNumbers)) WriteLastNumbers(session, lastNumbers, {});
+    }
   } catch (const std::exception& e) {
     return Refused("Could not make " + dataFolder.string() + ": " + e.what());
   }
@@ -180,8 +183,11 @@ EmptyYearResult MakeEmptyYear(const std::filesystem::path& settingsPath, const s
                      settingsPath.string() + " could not be rewritten to offer it.");
   }
 
-  std::string message = written.empty() ? Where(yearName, location) + " was ready already: " + dataFolder.string()
-                                        : "Made " + Where(yearName, location) + ": " + dataFolder.string();
+  std::string message = inUse              ? Where(yearName, location) + " already holds the school's data in " +
+                                                 dataFolder.string() + ": its files were left as they are."
+                         : written.empty() ? Where(yearName, location) + " was ready already: " + dataFolder.string()
+                                           : "Made " + Where(yearName, location) + ": " + dataFolder.string();
+  if (!listed) message += "\n" + yearName + " is now in the list of years of " + settingsPath.string() + ".";
   message += "\nChoose it in Pavolistra with File, Change Active Year";
   message += location == 1 ? "." : " and Change Active Location.";
   // Changing the year keeps the active Location; a year without that

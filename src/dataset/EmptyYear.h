@@ -6,9 +6,10 @@
 //
 // Refused, with nothing changed: a name not of the form "2027-28" (and the
 // Practice Year "0000-00"), a Location outside 1 to 5, a missing settings
-// file or one without a program folder, a full list of twenty years, and a
-// data folder whose STUDENTS.DAT holds students. A data folder that exists
-// without students only gets the files it lacks; no file is ever replaced.
+// file or one without a program folder, and a full list of twenty years. A
+// data folder whose STUDENTS.DAT holds students is left exactly as it is (the
+// year is only listed: another workstation made it); one that exists without
+// students only gets the files it lacks; no file is ever replaced.
 // A Location beyond the settings' count of Locations (NS=) raises the count to
 // it, and a Location named "NA" is named "Studio <n>", so that the program
 // offers it. The active year and Location stay as they were. LastNums.DAT is

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <functional>
 #include <filesystem>
@@ -90,7 +92,6 @@ TEST_F(MakingAnEmptyYear, RefusesWithoutChangingAnything) {
       {"2027/28", 1, "not a year name"},   {"abcd-ef", 1, "not a year name"}, {"", 1, "not a year name"},
       {"2099-00", 0, "Locations are 1 to 5"}, {"0000-00", 1, "Practice Year"},
       {"2027-28", 0, "Locations are 1 to 5"}, {"2027-28", 6, "Locations are 1 to 5"},
-      {"2026-27", 2, "already holds students"},
   };
   const auto before = Snapshot(folder.path());
   for (const Case& c : cases) {
@@ -101,6 +102,19 @@ TEST_F(MakingAnEmptyYear, RefusesWithoutChangingAnything) {
   }
   // 2099-00 follows 2098-99 and is a good name; only its Location was wrong.
   EXPECT_TRUE(IsYearName("2099-00"));
+}
+
+TEST_F(MakingAnEmptyYear, AFolderHoldingStudentsIsLeftAloneButItsYearIsListed) {
+  // Another workstation made 2026-27 and has entered students since.
+  fs::create_directories(DataFolder("2026-27", 1));
+  WriteBytes(DataFolder("2026-27", 1) / kStudentsFile.name, std::string(600, ' '));
+  const auto before = Snapshot(DataFolder("2026-27", 1));
+  const EmptyYearResult result = MakeEmptyYear(settingsPath, "2026-27", 1);
+  EXPECT_TRUE(result.made) << result.message;
+  EXPECT_NE(result.message.find("left as they are"), std::string::npos) << result.message;
+  EXPECT_EQ(Snapshot(DataFolder("2026-27", 1)), before);
+  const Settings settings = ReadSettings();
+  EXPECT_NE(std::find(settings.yearNames.begin(), settings.yearNames.end(), "2026-27"), settings.yearNames.end());
 }
 
 TEST_F(MakingAnEmptyYear, RefusesAFullListAndAMissingSettingsFile) {
