@@ -22,17 +22,7 @@
 
 namespace bench {
 
-class NoProgress : public pv::Progress {
- public:
-  void show(double) override {}
-  void setValue(double value) override { value_ = value; }
-  double value() const override { return value_; }
-  void close() override {}
-  bool visible() const override { return false; }
-
- private:
-  double value_ = 0;
-};
+using NoProgress = pv::UnseenProgress;
 
 class NoPerson : public pv::Dialogs {
  public:

@@ -34,18 +34,19 @@ class NobodyAtTheTool : public Dialogs {
   void setBusyPointer(bool) override {}
 
  private:
-  class Unseen : public Progress {
-   public:
-    void show(double) override {}
-    void setValue(double value) override { value_ = value; }
-    double value() const override { return value_; }
-    void close() override {}
-    bool visible() const override { return false; }
-
-   private:
-    double value_ = 0;
-  } progress_;
+  UnseenProgress progress_;
 };
+
+// The settings file read as the program reads it. A data compatibility
+// refusal of the active year ends nothing here: it does not concern a new
+// year, and the settings are read by then.
+void ReadSettings(Session& session, const std::filesystem::path& settingsPath) {
+  session.settingsPath = settingsPath;
+  try {
+    GetIni(session);
+  } catch (const ProgramEnd&) {
+  }
+}
 
 EmptyYearResult Refused(std::string message) { return {false, std::move(message)}; }
 
@@ -101,11 +102,7 @@ bool SettingsOffer(const std::filesystem::path& settingsPath, const std::string&
   NobodyAtTheTool nobody;
   SystemClock clock;
   Session session(nobody, clock);
-  session.settingsPath = settingsPath;
-  try {
-    GetIni(session);
-  } catch (const ProgramEnd&) {
-  }
+  ReadSettings(session, settingsPath);
   return InYearList(session.settings, yearName) && session.settings.locationCount >= location;
 }
 
@@ -138,13 +135,7 @@ EmptyYearResult MakeEmptyYear(const std::filesystem::path& settingsPath, const s
   NobodyAtTheTool nobody;
   SystemClock clock;
   Session session(nobody, clock);
-  session.settingsPath = settingsPath;
-  try {
-    GetIni(session);
-  } catch (const ProgramEnd&) {
-    // The active year's files belong to the previous program version; that
-    // does not concern a new year, and the settings are read by then.
-  }
+  ReadSettings(session, settingsPath);
   Settings& settings = session.settings;
   if (settings.programFolder.empty())
     return Refused("The settings file " + settingsPath.string() + " names no program folder (ProgPath=).");
