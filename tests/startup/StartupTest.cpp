@@ -281,5 +281,18 @@ TEST_F(StartupPass, AFirstRunInstallsOnceAndLeavesAnExistingSettingsFileAlone) {
   EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
 }
 
+// A settings file lost (or a second workstation's first run on the same
+// program folder) finds the Practice Year already there: it stays as used.
+TEST_F(StartupPass, AFirstRunOverAnInstalledPracticeYearKeepsWhatWasDoneInIt) {
+  Install();
+  const std::filesystem::path students = PracticeFolder() / kStudentsFile.name;
+  std::string used = ReadBytes(students);
+  used.resize(used.size() - kStudentsFile.recordLength);  // a student deleted since
+  WriteBytes(students, used);
+  std::filesystem::remove(session.settingsPath);
+  ASSERT_TRUE(InstallIfMissing(session, folder / "pv"));
+  EXPECT_TRUE(ReadBytes(students) == used);
+}
+
 }  // namespace
 }  // namespace pv::test
