@@ -1,34 +1,28 @@
 #pragma once
 // What the benchmarks share: a person who answers every box with Ok (and a
-// busy window nobody sees), and the
-// median time of a few runs.
+// busy window nobody sees), the median time of a few runs, and the working
+// copy of a school's data folder that bench/run-all.sh hands them with
+// "--data FOLDER".
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 #include "records/Dialogs.h"
 
 namespace bench {
 
-class NoProgress : public pv::Progress {
- public:
-  void show(double) override {}
-  void setValue(double value) override { value_ = value; }
-  double value() const override { return value_; }
-  void close() override {}
-  bool visible() const override { return false; }
-
- private:
-  double value_ = 0;
-};
+using NoProgress = pv::UnseenProgress;
 
 class NoPerson : public pv::Dialogs {
  public:
@@ -72,6 +66,51 @@ inline void PlainReadAndWrite(const std::filesystem::path& path) {
     done += static_cast<std::size_t>(put);
   }
   ::close(fd);
+}
+
+// "--data FOLDER [more]": the benchmark runs on a copy of that data folder's
+// files rather than on data of its own making. The words after the folder
+// come back in `more`.
+struct DataArgument {
+  std::filesystem::path folder;  // empty: make the data, as without it
+  std::vector<std::string> more;
+};
+
+inline DataArgument TakeDataArgument(int argc, char** argv) {
+  DataArgument data;
+  if (argc < 3 || std::string(argv[1]) != "--data") return data;
+  data.folder = argv[2];
+  for (int i = 3; i < argc; ++i) data.more.emplace_back(argv[i]);
+  return data;
+}
+
+// The files a benchmark needs, copied from `from` into a fresh folder of its
+// own (so that a benchmark that writes never touches the school's files).
+inline std::filesystem::path CopyToWorkFolder(const std::filesystem::path& from,
+                                              const std::vector<std::string>& names) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pavolistra-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no work folder");
+  const std::filesystem::path work = pattern;
+  for (const std::string& name : names) {
+    if (!std::filesystem::is_regular_file(from / name))
+      throw std::runtime_error((from / name).string() + " is missing");
+    std::filesystem::copy_file(from / name, work / name);
+  }
+  return work;
+}
+
+// Every byte of a file, read plainly (outside any time taken).
+inline std::string ReadAll(const std::filesystem::path& path) {
+  std::string all(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  const std::size_t got = std::fread(all.data(), 1, all.size(), in);
+  std::fclose(in);
+  all.resize(got);
+  return all;
+}
+
+inline long RecordsIn(const std::filesystem::path& path, std::size_t length) {
+  return static_cast<long>(std::filesystem::file_size(path) / length);
 }
 
 }  // namespace bench

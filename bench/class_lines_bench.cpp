@@ -2,6 +2,7 @@
 // sort them into chronological order) for a 2,000-class school, beside a plain
 // sequential read of the same file in the same run.
 //   class_lines_bench [FOLDER] [CLASSES] [RUNS]
+//   class_lines_bench --data DATA_FOLDER [RUNS]   (a copy of that CLASS.DAT)
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,13 +15,19 @@
 #include "records/Session.h"
 
 int main(int argc, char** argv) {
-  std::filesystem::path folder =
-      argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "pavolistra-class-lines-bench";
-  const int count = argc > 2 ? std::stoi(argv[2]) : 2000;
-  const int runs = argc > 3 ? std::stoi(argv[3]) : 9;
-  std::filesystem::create_directories(folder);
+  const bench::DataArgument data = bench::TakeDataArgument(argc, argv);
+  std::filesystem::path folder = !data.folder.empty() ? bench::CopyToWorkFolder(data.folder, {"CLASS.DAT"})
+                                 : argc > 1 ? argv[1]
+                                            : std::filesystem::temp_directory_path() / "pavolistra-class-lines-bench";
   const auto path = folder / "CLASS.DAT";
-  {
+  const int count = !data.folder.empty() ? static_cast<int>(bench::RecordsIn(path, pv::kClassRecordLength))
+                    : argc > 2           ? std::stoi(argv[2])
+                                         : 2000;
+  const int runs = !data.folder.empty() ? (data.more.empty() ? 9 : std::stoi(data.more[0]))
+                   : argc > 3           ? std::stoi(argv[3])
+                                        : 9;
+  std::filesystem::create_directories(folder);
+  if (data.folder.empty()) {
     const char* times[] = {"9:00A-10:15", "4:30P-5:30", "12:15P-1:00", "6:00P-7:00", "10:30A-11:30"};
     std::string all;
     for (int n = 1; n <= count; ++n) {
@@ -52,7 +59,9 @@ int main(int argc, char** argv) {
   const double table = bench::MedianSeconds(runs, [&] {
     lines = pv::BuildClassLineTable(pv::ReadAllClasses(session, "bench"), true).pickList.size();
   });
-  std::printf("class line table, %d classes (%zu lines): %.4f s; plain read and write %.4f s; ratio %.1f\n", count,
-              lines, table, plain, table / plain);
+  std::printf("CLASS.DAT, %d classes of 80 bytes, median of %d runs\n", count, runs);
+  std::printf("  plain sequential read and write : %8.3f ms (reference)\n", plain * 1e3);
+  std::printf("  class line table (%zu lines)    : %8.3f ms  ratio %.1f\n", lines, table * 1e3, table / plain);
+  if (!data.folder.empty()) std::filesystem::remove_all(folder);
   return 0;
 }

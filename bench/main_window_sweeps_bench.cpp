@@ -3,6 +3,7 @@
 // deleted students (one in ten here); beside a plain sequential read and write
 // of the same file in the same run.
 //   main_window_sweeps_bench [FOLDER] [RECORDS] [RUNS]
+//   main_window_sweeps_bench --data DATA_FOLDER [RUNS]   (a copy of that STUDENTS.DAT)
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -45,13 +46,21 @@ void Write(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bench::DataArgument data = bench::TakeDataArgument(argc, argv);
   const std::filesystem::path folder =
-      argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "pavolistra-bench-main";
-  const long records = argc > 2 ? std::stol(argv[2]) : 32000;
-  const int runs = argc > 3 ? std::stoi(argv[3]) : 9;
-  std::filesystem::create_directories(folder);
+      !data.folder.empty() ? bench::CopyToWorkFolder(data.folder, {"STUDENTS.DAT"})
+      : argc > 1           ? argv[1]
+                           : std::filesystem::temp_directory_path() / "pavolistra-bench-main";
   const auto path = folder / "STUDENTS.DAT";
-  const std::string students = Students(records);
+  const long records =
+      !data.folder.empty() ? bench::RecordsIn(path, pv::kStudentRecordLength) : argc > 2 ? std::stol(argv[2]) : 32000;
+  const int runs = !data.folder.empty() ? (data.more.empty() ? 9 : std::stoi(data.more[0]))
+                   : argc > 3           ? std::stoi(argv[3])
+                                        : 9;
+  std::filesystem::create_directories(folder);
+  // A school's own file as it is (its temporarily deleted students, if any,
+  // have classes cleared each run); else one in ten deleted with classes.
+  const std::string students = !data.folder.empty() ? bench::ReadAll(path) : Students(records);
   Write(path, students);
 
   bench::NoPerson person;
@@ -77,5 +86,6 @@ int main(int argc, char** argv) {
   std::printf("  Refresh: every age stored again       : %8.2f ms  ratio %.2f\n", refresh * 1e3, refresh / plain);
   std::printf("  load: classes of deleted students     : %8.2f ms  ratio %.2f\n", clear * 1e3, clear / plain);
   std::filesystem::remove(path);
+  if (!data.folder.empty()) std::filesystem::remove_all(folder);
   return 0;
 }

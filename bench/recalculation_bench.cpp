@@ -3,12 +3,18 @@
 // scales in use; beside a plain sequential read and write of STUDENTS.DAT and
 // FAMILY.DAT in the same run.
 //   recalculation_bench [FOLDER] [STUDENTS] [FAMILIES] [CLASSES] [RUNS]
-// Two further modes let recalculation_syscalls.sh count system calls of the
-// work alone:
+//   recalculation_bench --data DATA_FOLDER [RUNS]
+// The last works on a copy of a school's data folder: its files as they are
+// (a consistent school: nothing to change), and with every age made stale.
+// Three further modes let recalculation_syscalls.sh count system calls of the
+// work alone and of its reference:
 //   recalculation_bench --make FOLDER STUDENTS FAMILIES CLASSES
 //   recalculation_bench --once FOLDER
+//   recalculation_bench --plain FOLDER   (plain read and write of STUDENTS.DAT and FAMILY.DAT)
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -103,9 +109,60 @@ void StartupWork(const std::filesystem::path& folder) {
   pv::RefreshCalculate(session, pv::RecalculationRun::Startup);
 }
 
+// The school's students with every age field stale, so that the first sweep
+// has an age to store in each record.
+std::string WithStaleAges(std::string students) {
+  for (std::size_t at = 0; at + pv::kStudentRecordLength <= students.size(); at += pv::kStudentRecordLength)
+    students.replace(at + pv::kAgeOffset, pv::kAgeWidth, "--");
+  return students;
+}
+
+int OnSchoolData(const bench::DataArgument& data) {
+  const int runs = data.more.empty() ? 7 : std::stoi(data.more[0]);
+  const std::filesystem::path folder =
+      bench::CopyToWorkFolder(data.folder, {pv::kStudentsFile.name, pv::kFamilyFile.name, pv::kClassFile.name,
+                                            pv::kTuitionScaleFile.name, pv::kTuitionScale2File.name});
+  const auto studentPath = folder / pv::kStudentsFile.name;
+  const auto familyPath = folder / pv::kFamilyFile.name;
+  const std::string students = bench::ReadAll(studentPath);
+  const std::string staleStudents = WithStaleAges(students);
+  const long studentCount = bench::RecordsIn(studentPath, pv::kStudentRecordLength);
+  const long familyCount = bench::RecordsIn(familyPath, pv::kFamilyRecordLength);
+  const long classCount = bench::RecordsIn(folder / pv::kClassFile.name, pv::kClassRecordLength);
+
+  const double plain = bench::MedianSeconds(runs, [&] {
+    bench::PlainReadAndWrite(studentPath);
+    bench::PlainReadAndWrite(familyPath);
+  });
+  const double asMade = bench::MedianSeconds(runs, [&] { StartupWork(folder); });
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    Write(studentPath, staleStudents);
+    times.push_back(bench::MedianSeconds(1, [&] { StartupWork(folder); }));
+  }
+  std::sort(times.begin(), times.end());
+  const double stale = times[times.size() / 2];
+
+  std::printf("Start-up ages and recalculation on a school's data: %ld students, %ld families, %ld classes, "
+              "median of %d runs\n",
+              studentCount, familyCount, classCount, runs);
+  std::printf("  plain read and write of both files : %8.2f ms (reference)\n", plain * 1e3);
+  std::printf("  the folder as it is                : %8.2f ms  ratio %.2f\n", asMade * 1e3, asMade / plain);
+  std::printf("  every age stale                    : %8.2f ms  ratio %.2f\n", stale * 1e3, stale / plain);
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bench::DataArgument data = bench::TakeDataArgument(argc, argv);
+  if (!data.folder.empty()) return OnSchoolData(data);
+  if (argc >= 3 && std::strcmp(argv[1], "--plain") == 0) {
+    bench::PlainReadAndWrite(std::filesystem::path(argv[2]) / pv::kStudentsFile.name);
+    bench::PlainReadAndWrite(std::filesystem::path(argv[2]) / pv::kFamilyFile.name);
+    return 0;
+  }
   if (argc >= 6 && std::strcmp(argv[1], "--make") == 0) {
     Make(argv[2], std::stol(argv[3]), std::stol(argv[4]), std::stol(argv[5]));
     return 0;

@@ -2,6 +2,7 @@
 // writing every record back, releasing and closing; beside a plain sequential
 // read and write of the same file in the same run.
 //   student_file_bench [FOLDER] [RECORDS] [RUNS]
+//   student_file_bench --data DATA_FOLDER [RUNS]   (a copy of that STUDENTS.DAT)
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,12 +21,17 @@ using bench::PlainReadAndWrite;
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path folder = argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "pavolistra-bench";
-  const long records = argc > 2 ? std::stol(argv[2]) : 32000;
-  const int runs = argc > 3 ? std::stoi(argv[3]) : 9;
-  std::filesystem::create_directories(folder);
+  const bench::DataArgument data = bench::TakeDataArgument(argc, argv);
+  std::filesystem::path folder = !data.folder.empty() ? bench::CopyToWorkFolder(data.folder, {"STUDENTS.DAT"})
+                                 : argc > 1           ? argv[1]
+                                               : std::filesystem::temp_directory_path() / "pavolistra-bench";
   const auto path = folder / "STUDENTS.DAT";
-  {
+  const long records = !data.folder.empty() ? bench::RecordsIn(path, 600) : argc > 2 ? std::stol(argv[2]) : 32000;
+  const int runs = !data.folder.empty() ? (data.more.empty() ? 9 : std::stoi(data.more[0]))
+                   : argc > 3           ? std::stoi(argv[3])
+                                        : 9;
+  std::filesystem::create_directories(folder);
+  if (data.folder.empty()) {
     std::string record(600, ' ');
     std::string all;
     all.reserve(static_cast<size_t>(records) * 600);
@@ -61,5 +67,6 @@ int main(int argc, char** argv) {
   std::printf("  record at a time (for contrast) : %8.2f ms  ratio %.2f\n", recordByRecord * 1e3,
               recordByRecord / plain);
   std::filesystem::remove(path);
+  if (!data.folder.empty()) std::filesystem::remove_all(folder);
   return 0;
 }

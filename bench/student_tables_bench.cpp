@@ -2,6 +2,7 @@
 // 32,000-student STUDENTS.DAT, and 32,000 look-ups of a record by student
 // number; beside a plain sequential read of the same file in the same run.
 //   student_tables_bench [FOLDER] [RECORDS] [RUNS]
+//   student_tables_bench --data DATA_FOLDER [RUNS]   (a copy of that STUDENTS.DAT)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "BenchSupport.h"
 #include "records/Clock.h"
+#include "records/RecordFields.h"
 #include "records/Session.h"
 #include "records/StudentLookup.h"
 #include "students/StudentRecord.h"
@@ -40,13 +42,19 @@ std::size_t PlainRead(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path folder =
-      argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "pavolistra-tables-bench";
-  const long records = argc > 2 ? std::stol(argv[2]) : 32000;
-  const int runs = argc > 3 ? std::stoi(argv[3]) : 9;
-  std::filesystem::create_directories(folder);
+  const bench::DataArgument data = bench::TakeDataArgument(argc, argv);
+  std::filesystem::path folder = !data.folder.empty() ? bench::CopyToWorkFolder(data.folder, {"STUDENTS.DAT"})
+                                 : argc > 1 ? argv[1]
+                                            : std::filesystem::temp_directory_path() / "pavolistra-tables-bench";
   const auto path = folder / "STUDENTS.DAT";
-  {
+  const long records = !data.folder.empty() ? bench::RecordsIn(path, pv::kStudentRecordLength)
+                       : argc > 2           ? std::stol(argv[2])
+                                            : 32000;
+  const int runs = !data.folder.empty() ? (data.more.empty() ? 9 : std::stoi(data.more[0]))
+                   : argc > 3           ? std::stoi(argv[3])
+                                        : 9;
+  std::filesystem::create_directories(folder);
+  if (data.folder.empty()) {
     // Unique names in no particular order, some in lower case; numbers 1 to N.
     std::string all;
     all.reserve(static_cast<std::size_t>(records) * pv::kStudentRecordLength);
@@ -74,10 +82,23 @@ int main(int argc, char** argv) {
     pv::MakeSTRecords(session);
     pv::MakeSTNumbers(session);
   });
+  // The numbers looked up: 1 to N in a scattered order for the made file; a
+  // school's own numbers, in the same scattered order, for a data folder.
+  std::vector<long> numbers;
+  {
+    pv::LoadStudentTables(session);
+    const std::string all = bench::ReadAll(path);
+    for (long i = 0; i < records; ++i) {
+      const long n = data.folder.empty()
+                         ? (i * 7919) % records + 1
+                         : pv::GetInt16(all, static_cast<std::size_t>((i * 7919) % records) * pv::kStudentRecordLength);
+      numbers.push_back(n);
+    }
+  }
   long found = 0;
   const double lookups = MedianSeconds(std::max(1, runs / 3), [&] {
     found = 0;
-    for (long i = 0; i < records; ++i) found += pv::StudentRecordNum(session, (i * 7919) % records + 1, true) > 0;
+    for (long n : numbers) found += pv::StudentRecordNum(session, n, true) > 0;
   });
 
   std::printf("STUDENTS.DAT, %ld records of 600 bytes, median of %d runs\n", records, runs);
@@ -88,5 +109,6 @@ int main(int argc, char** argv) {
   std::printf("  %ld StudentRecordNum look-ups (%ld found): %8.2f ms, %.2f us each\n", records, found,
               lookups * 1e3, lookups * 1e6 / static_cast<double>(records));
   std::filesystem::remove(path);
+  if (!data.folder.empty()) std::filesystem::remove_all(folder);
   return 0;
 }

@@ -43,6 +43,20 @@ class Progress {
   virtual bool visible() const = 0;
 };
 
+// The bar of work nobody watches (the data tool, the benchmarks): it only
+// keeps its value.
+class UnseenProgress : public Progress {
+ public:
+  void show(double) override {}
+  void setValue(double value) override { value_ = value; }
+  double value() const override { return value_; }
+  void close() override {}
+  bool visible() const override { return false; }
+
+ private:
+  double value_ = 0;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // A workstation's first run: no settings file yet. The program folder is made
-// with the Practice Year in it, and a settings file pointing at it.
+// with the Practice Year in it, filled with its fictional school, and a
+// settings file pointing at it.
 #include <filesystem>
 
 #include "records/Session.h"

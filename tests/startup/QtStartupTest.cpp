@@ -37,7 +37,11 @@ TEST(QtStartup, WaitsForAStudentFileHeldByAnotherWorkstationThenStarts) {
   Session session(dialogs, clock);
   session.settingsPath = folder / "PVWSTUD.INI";
   ASSERT_TRUE(InstallIfMissing(session, folder / "pv"));
-  const auto students = folder / "pv" / kPracticeYear / "STUDIO1" / kStudentsFile.name;
+  // A Practice Year of these two students alone.
+  const auto practice = folder / "pv" / kPracticeYear / "STUDIO1";
+  std::filesystem::remove_all(practice);
+  std::filesystem::create_directories(practice);
+  const auto students = practice / kStudentsFile.name;
   test::WriteBytes(students, StudentBornOn(DayFromCivil({2012, 2, 29})) + StudentBornOn(DayFromCivil({2015, 6, 1})));
 
   test::LockHolder other(students);

@@ -52,6 +52,11 @@ struct StartupFixture : ::testing::Test {
     session.dataFolder.clear();
   }
   std::filesystem::path PracticeFolder() { return folder / "pv" / "0000-00" / "STUDIO1"; }
+  // The Practice Year's folder without its fictional school.
+  void EmptyPracticeFolder() {
+    std::filesystem::remove_all(PracticeFolder());
+    std::filesystem::create_directories(PracticeFolder());
+  }
   void UseDataFolder() {
     session.settings.programFolder = (folder / "pv").string();
     session.settings.yearName = kPracticeYear;
@@ -135,6 +140,7 @@ using StartupPass = StartupFixture;
 
 TEST_F(StartupPass, StartsOnThePracticeYearAndLeavesTheFamilyFileOpen) {
   Install();
+  EmptyPracticeFolder();
   WriteBytes(PracticeFolder() / kStudentsFile.name,
              StudentWithBirthDate(Day(2010, 1, 1)) + StudentWithBirthDate(Day(2011, 1, 1)));
   RecordingWindows windows;
@@ -160,8 +166,25 @@ TEST_F(StartupPass, StartsOnThePracticeYearAndLeavesTheFamilyFileOpen) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// The first run's own school: started on without a single box, and the
+// start-up pass finds nothing in it to change.
+TEST_F(StartupPass, AFirstRunStartsOnThePracticeSchoolAndChangesNothingInIt) {
+  Install();
+  const std::string students = ReadBytes(PracticeFolder() / kStudentsFile.name);
+  const std::string families = ReadBytes(PracticeFolder() / kFamilyFile.name);
+  RecordingWindows windows;
+  Main(session, windows);
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"student display", "family display", "main window"}));
+  EXPECT_EQ(session.studentCount, 120);
+  EXPECT_EQ(session.knownFamilyCount, 40);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(students == ReadBytes(PracticeFolder() / kStudentsFile.name));
+  EXPECT_TRUE(families == ReadBytes(PracticeFolder() / kFamilyFile.name));
+}
+
 TEST_F(StartupPass, ADueReminderIsShownOverTheMainWindowTwice) {
   Install();
+  EmptyPracticeFolder();
   std::string record = EncodeDay(Day(2001, 12, 12)) + "Order costumes";
   record.resize(70, ' ');
   WriteBytes(folder / "pv" / kReminderFile.name, record);
@@ -256,6 +279,19 @@ TEST_F(StartupPass, AFirstRunInstallsOnceAndLeavesAnExistingSettingsFileAlone) {
   EXPECT_FALSE(InstallIfMissing(session, folder / "elsewhere"));
   EXPECT_EQ(ReadBytes(session.settingsPath), written);
   EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+}
+
+// A settings file lost (or a second workstation's first run on the same
+// program folder) finds the Practice Year already there: it stays as used.
+TEST_F(StartupPass, AFirstRunOverAnInstalledPracticeYearKeepsWhatWasDoneInIt) {
+  Install();
+  const std::filesystem::path students = PracticeFolder() / kStudentsFile.name;
+  std::string used = ReadBytes(students);
+  used.resize(used.size() - kStudentsFile.recordLength);  // a student deleted since
+  WriteBytes(students, used);
+  std::filesystem::remove(session.settingsPath);
+  ASSERT_TRUE(InstallIfMissing(session, folder / "pv"));
+  EXPECT_TRUE(ReadBytes(students) == used);
 }
 
 }  // namespace

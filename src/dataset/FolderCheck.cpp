@@ -1,0 +1,146 @@
+#include "dataset/FolderCheck.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "dataset/CheckedFolder.h"
+#include "records/FileNames.h"
+
+namespace pv {
+namespace {
+
+struct NumbersInUse {
+  int student = 0;
+  int family = 0;
+};
+
+NumbersInUse CheckOneDataFolder(const std::filesystem::path& folder, CheckReport& report) {
+  const CheckedFolder data = ReadCheckedFolder(folder, report);
+  CheckEnrolment(data, report);
+  CheckFamilies(data, report);
+  CheckTotals(data, report);
+  CheckBalances(data, report);
+  CheckSideFiles(data, report);
+  return {data.highestStudentNumber, data.highestFamilyNumber};
+}
+
+// "STUDIO1" to "STUDIO5"; 0 for any other name.
+int LocationOf(const std::string& name) {
+  if (name.size() != 7 || name.rfind("STUDIO", 0) != 0) return 0;
+  const char digit = name[6];
+  return digit >= '1' && digit <= '5' ? digit - '0' : 0;
+}
+
+struct DataFolder {
+  std::string year;
+  std::string location;  // "STUDIO1"
+};
+
+// Every "<year>/STUDIO<n>" folder, in name order.
+std::vector<DataFolder> FindDataFolders(const std::filesystem::path& programFolder) {
+  std::vector<DataFolder> found;
+  std::error_code ec;
+  for (const auto& year : std::filesystem::directory_iterator(programFolder, ec)) {
+    if (!year.is_directory()) continue;
+    std::error_code inner;
+    for (const auto& studio : std::filesystem::directory_iterator(year.path(), inner)) {
+      const std::string name = studio.path().filename().string();
+      if (studio.is_directory() && name.rfind("STUDIO", 0) == 0)
+        found.push_back({year.path().filename().string(), name});
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const DataFolder& a, const DataFolder& b) {
+    return a.year != b.year ? a.year < b.year : a.location < b.location;
+  });
+  return found;
+}
+
+bool IsWholeNumberLine(std::string line, int& value) {
+  if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
+  line.erase(0, line.find_first_not_of(' '));
+  line.erase(line.find_last_not_of(' ') + 1);
+  if (line.empty() || line.size() > 5 || !std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  value = std::stoi(line);
+  return value <= 32767;
+}
+
+// The last-numbers file: two whole numbers, at least the highest numbers in use.
+void CheckLastNumbers(const std::filesystem::path& programFolder, const char* name, const NumbersInUse& inUse,
+                      CheckReport& report) {
+  const char* kind = "a last-numbers file missing, not well formed or too low";
+  const std::filesystem::path path = programFolder / name;
+  if (!std::filesystem::exists(path)) {
+    report.add(kind, std::string(name) + " is missing");
+    return;
+  }
+  const std::vector<std::string> lines = TextLines(ReadWholeFile(path));
+  NumbersInUse last;
+  if (lines.size() != 2 || !IsWholeNumberLine(lines[0], last.student) || !IsWholeNumberLine(lines[1], last.family)) {
+    report.add(kind, std::string(name) + " is not two lines of whole numbers");
+    return;
+  }
+  if (last.student < inUse.student)
+    report.add(kind, std::string(name) + ": the last student number is " + std::to_string(last.student) +
+                         ", student " + std::to_string(inUse.student) + " is in use");
+  if (last.family < inUse.family)
+    report.add(kind, std::string(name) + ": the last family number is " + std::to_string(last.family) +
+                         ", family " + std::to_string(inUse.family) + " is in use");
+}
+
+// The program folder's record files, when present, hold whole records.
+void CheckProgramRecordFiles(const std::filesystem::path& programFolder, CheckReport& report) {
+  for (const FileName& file : {kStudentRegistrationFile, kFamilyRegistrationFile, kStudentEmailFile, kFamilyEmailFile,
+                               kStudentMemoFile, kFamilyMemoFile, kReminderFile, kPasswordFile}) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(programFolder / file.name, ec);
+    if (!ec && size % file.recordLength != 0)
+      report.add("a record file that is not whole records",
+                 std::string(file.name) + " is " + std::to_string(size) + " bytes, not a whole number of " +
+                     std::to_string(file.recordLength) + "-byte records");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckDataFolder(const std::filesystem::path& dataFolder) {
+  CheckReport report;
+  if (!std::filesystem::is_directory(dataFolder)) {
+    report.add("no data folder", dataFolder.string() + " is not a folder");
+    return report.lines();
+  }
+  CheckOneDataFolder(dataFolder, report);
+  return report.lines();
+}
+
+std::vector<std::string> CheckProgramFolder(const std::filesystem::path& programFolder) {
+  CheckReport report;
+  const std::vector<DataFolder> folders = FindDataFolders(programFolder);
+  if (folders.empty()) report.add("no data folder", programFolder.string() + " holds no <year>/STUDIO<n> folder");
+  NumbersInUse practice;
+  NumbersInUse school;
+  bool hasPractice = false;
+  bool hasSchool = false;
+  for (const DataFolder& f : folders) {
+    report.setPlace(f.year + "/" + f.location + "/");
+    const int location = LocationOf(f.location);
+    const bool isPractice = f.year == kPracticeYear;
+    if (location == 0 || (isPractice && location != 1)) {
+      report.add("a Location folder that cannot be", isPractice ? "the Practice Year has Location 1 only"
+                                                                : "a Location is STUDIO1 to STUDIO5");
+      continue;
+    }
+    const NumbersInUse used = CheckOneDataFolder(programFolder / f.year / f.location, report);
+    NumbersInUse& total = isPractice ? practice : school;
+    (isPractice ? hasPractice : hasSchool) = true;
+    total.student = std::max(total.student, used.student);
+    total.family = std::max(total.family, used.family);
+  }
+  report.setPlace("");
+  if (hasPractice) CheckLastNumbers(programFolder, kPracticeNumbersFile.name, practice, report);
+  if (hasSchool) CheckLastNumbers(programFolder, kLastNumbersFile.name, school, report);
+  CheckProgramRecordFiles(programFolder, report);
+  return report.lines();
+}
+
+}  // namespace pv
