@@ -45,6 +45,8 @@ class frmMainTest : public ::testing::Test {
     session.settings.schoolName = "Acad\xE9mie de Danse";
     session.settings.locationNames = {"Main Street", "Riverside", "NA", "NA", "NA"};
     session.help = &help;
+    // The Main Window counts the students of its data folder as it opens.
+    session.dataFolder = data_.path();
     windows.askAccessLevel = [this](Session& s) {
       ++accessDialogs;
       s.accessMode = level;
@@ -66,6 +68,7 @@ class frmMainTest : public ::testing::Test {
   QAction* Command(const char* name) { return test::FindControl<QAction>(windows.mainWindow(), name); }
 
   test::TempFolder runtime_;
+  test::TempFolder data_;
   std::string oldRuntime_;
   test::ScriptedDialogs dialogs;
   test::FixedClock clock{{{2009, 6, 15}, 15, 5, 0}};
