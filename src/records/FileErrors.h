@@ -3,6 +3,7 @@
 // a file in use is retried through the file-sharing box (see SharedFile::lock),
 // a channel that is not open and a missing data folder end the program,
 // and any other failure ends the routine quietly.
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,25 @@ class PathNotFound : public FileError {
 class OtherFileError : public FileError {
  public:
   using FileError::FileError;
+};
+
+// The operating system refused a step on a file for a reason the user can act
+// on: no permission, a read-only share, a full or failing disk. The routine ends
+// like any other failure, but the user is told which file and why.
+class FileNotUsable : public OtherFileError {
+ public:
+  // `step`: what could not be done, as the box says it ("opened", "read",
+  // "written", "saved", "locked"); `error`: the system's error number.
+  FileNotUsable(std::filesystem::path path, std::string step, int error);
+  const std::filesystem::path& path() const { return path_; }
+  const std::string& step() const { return step_; }
+  int error() const { return error_; }
+  std::string reason() const;  // the system's words for `error`
+
+ private:
+  std::filesystem::path path_;
+  std::string step_;
+  int error_;
 };
 
 // Thrown once a fatal condition has been reported to the user: the program

@@ -7,4 +7,9 @@ void EndOnChannelNotOpen(Session& session, std::string_view location) {
   throw ProgramEnd{1};
 }
 
+void TellFileNotUsable(Session& session, const FileNotUsable& refused) {
+  session.dialogs.beep();
+  session.dialogs.show(FileNotUsableBox(refused.path().string(), refused.step(), refused.reason()));
+}
+
 }  // namespace pv

@@ -25,6 +25,16 @@ MessageBox FileMustNotBeOpenBox(std::string_view location) {
   return {kProgramTitle, {"File must not be open in " + std::string(location) + "."}, Buttons::Ok};
 }
 
+MessageBox FileNotUsableBox(const std::string& path, const std::string& step, const std::string& reason) {
+  return {"Pavolistra File Problem",
+          {"The following file could not be " + step + ":", "", path, "", "The computer says: " + reason + ".",
+           "", "What you were doing has been stopped, and nothing more was written.",
+           "Make sure that the data folder may be written to and that its disk has room,",
+           "then try again."},
+          Buttons::Ok,
+          Icon::Error};
+}
+
 MessageBox DataFolderNotFoundBox(const std::string& dataFolder, int locationNumber,
                                  const std::string& yearName, bool oneLine) {
   const std::string studio = std::to_string(locationNumber);

@@ -12,6 +12,8 @@ class Session;
 // Boxes of the file discipline.
 MessageBox FileInUseBox();
 MessageBox FileMustNotBeOpenBox(std::string_view location);
+// The system refused a step on `path`: which file, what could not be done, and why.
+MessageBox FileNotUsableBox(const std::string& path, const std::string& step, const std::string& reason);
 // `oneLine`: the class-list loader's version, where the two sentences about the
 // missing folder stand on one line.
 MessageBox DataFolderNotFoundBox(const std::string& dataFolder, int locationNumber,

@@ -4,13 +4,40 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 #include "records/FileErrors.h"
 
 namespace pv {
+
+FileNotUsable::FileNotUsable(std::filesystem::path path, std::string step, int error)
+    : OtherFileError("cannot be " + step + ": " + path.string() + ": " + std::strerror(error)),
+      path_(std::move(path)),
+      step_(std::move(step)),
+      error_(error) {}
+
+std::string FileNotUsable::reason() const { return std::strerror(error_); }
+
 namespace {
+
+// The fault seam's state: off (armed_ false) in the program.
+std::atomic<bool> armed_{false};
+std::atomic<std::int64_t> counted_{0};
+std::atomic<std::int64_t> failAt_{0};
+std::atomic<int> failError_{EIO};
+std::atomic<int> failedCall_{-1};
+
+// True when this system call is the one the seam makes fail; errno is then set.
+bool Injected(IoCall call) {
+  if (!armed_.load(std::memory_order_relaxed)) return false;
+  std::int64_t n = ++counted_;
+  if (n != failAt_.load()) return false;
+  failedCall_ = static_cast<int>(call);
+  errno = failError_.load();
+  return true;
+}
 
 std::string Describe(const char* what, const std::filesystem::path& path, int err) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(err);
@@ -41,13 +68,17 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 OsFile::~OsFile() { close(); }
 
-OsFile::OsFile(OsFile&& other) noexcept : fd_(other.fd_), readOnly_(other.readOnly_) { other.fd_ = -1; }
+OsFile::OsFile(OsFile&& other) noexcept
+    : fd_(other.fd_), readOnly_(other.readOnly_), path_(std::move(other.path_)) {
+  other.fd_ = -1;
+}
 
 OsFile& OsFile::operator=(OsFile&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = other.fd_;
     readOnly_ = other.readOnly_;
+    path_ = std::move(other.path_);
     other.fd_ = -1;
   }
   return *this;
@@ -58,8 +89,8 @@ OsFile OsFile::open(const std::filesystem::path& path, OpenMode mode) {
   int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (mode == OpenMode::ReadWriteCreate) flags |= O_CREAT;
   for (;;) {
-    int fd = ::open(path.c_str(), flags, 0666);
-    if (fd >= 0) return OsFile(fd, readOnly);
+    int fd = Injected(IoCall::Open) ? -1 : ::open(path.c_str(), flags, 0666);
+    if (fd >= 0) return OsFile(fd, readOnly, path);
     if (errno == EINTR) continue;
     int err = errno;
     std::error_code ec;
@@ -67,7 +98,9 @@ OsFile OsFile::open(const std::filesystem::path& path, OpenMode mode) {
     bool folderMissing = (err == ENOENT || err == ENOTDIR) &&
                          !folder.empty() && !std::filesystem::is_directory(folder, ec);
     if (folderMissing) throw PathNotFound(Describe("path not found:", path, err));
-    throw OtherFileError(Describe("cannot open", path, err));
+    // A file read as it stands may simply not be there yet.
+    if (err == ENOENT && mode != OpenMode::ReadWriteCreate) throw OtherFileError(Describe("cannot open", path, err));
+    throw FileNotUsable(path, "opened", err);
   }
 }
 
@@ -89,10 +122,12 @@ std::size_t OsFile::readAt(std::int64_t offset, char* buffer, std::size_t n) con
   RequireOpen(fd_);
   std::size_t done = 0;
   while (done < n) {
-    ssize_t got = ::pread(fd_, buffer + done, n - done, offset + static_cast<std::int64_t>(done));
+    ssize_t got = Injected(IoCall::Read)
+                      ? -1
+                      : ::pread(fd_, buffer + done, n - done, offset + static_cast<std::int64_t>(done));
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw OtherFileError(std::string("read failed: ") + std::strerror(errno));
+      throw FileNotUsable(path_, "read", errno);
     }
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
@@ -104,11 +139,12 @@ void OsFile::writeAt(std::int64_t offset, std::string_view bytes) {
   RequireOpen(fd_);
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                           offset + static_cast<std::int64_t>(done));
+    ssize_t put = Injected(IoCall::Write) ? -1
+                                          : ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                                     offset + static_cast<std::int64_t>(done));
     if (put < 0) {
       if (errno == EINTR) continue;
-      throw OtherFileError(std::string("write failed: ") + std::strerror(errno));
+      throw FileNotUsable(path_, "written", errno);
     }
     done += static_cast<std::size_t>(put);
   }
@@ -116,12 +152,12 @@ void OsFile::writeAt(std::int64_t offset, std::string_view bytes) {
 
 void OsFile::truncate(std::int64_t length) {
   RequireOpen(fd_);
-  if (::ftruncate(fd_, length) != 0) throw OtherFileError(std::strerror(errno));
+  if (Injected(IoCall::Write) || ::ftruncate(fd_, length) != 0) throw FileNotUsable(path_, "written", errno);
 }
 
 void OsFile::sync() {
   RequireOpen(fd_);
-  if (::fsync(fd_) != 0) throw OtherFileError(std::string("sync failed: ") + std::strerror(errno));
+  if (Injected(IoCall::Sync) || ::fsync(fd_) != 0) throw FileNotUsable(path_, "written", errno);
 }
 
 bool OsFile::tryLock() {
@@ -129,10 +165,10 @@ bool OsFile::tryLock() {
   // A write lock needs a descriptor open for writing.
   struct flock lock = WholeFile(readOnly_ ? F_RDLCK : F_WRLCK);
   for (;;) {
-    if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) return true;
+    if (!Injected(IoCall::Lock) && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0) return true;
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EACCES) return false;
-    throw OtherFileError(std::string("lock failed: ") + std::strerror(errno));
+    throw FileNotUsable(path_, "locked", errno);
   }
 }
 
@@ -158,9 +194,10 @@ void OsFile::copyModeTo(const OsFile& other) const {
   if (::fstat(fd_, &st) == 0) ::fchmod(other.fd_, st.st_mode & 07777);
 }
 
+void RemoveFileQuietly(const std::filesystem::path& path) { ::unlink(path.c_str()); }
+
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0)
-    throw OtherFileError(Describe("cannot rename onto", to, errno));
+  if (Injected(IoCall::Rename) || ::rename(from.c_str(), to.c_str()) != 0) throw FileNotUsable(to, "saved", errno);
   SyncFolder(to.parent_path());
 }
 
@@ -169,6 +206,28 @@ bool InstanceLock::acquire(const std::filesystem::path& lockFile) {
   if (file_.tryLock()) return true;
   file_.close();
   return false;
+}
+
+void IoFaults::Arm(std::int64_t n, int error) {
+  armed_ = false;
+  counted_ = 0;
+  failAt_ = n;
+  failError_ = error;
+  failedCall_ = -1;
+  armed_ = true;
+}
+
+std::int64_t IoFaults::Disarm() {
+  armed_ = false;
+  return counted_.load();
+}
+
+std::int64_t IoFaults::Counted() { return counted_.load(); }
+
+std::optional<IoCall> IoFaults::Failed() {
+  int call = failedCall_.load();
+  if (call < 0) return std::nullopt;
+  return static_cast<IoCall>(call);
 }
 
 }  // namespace pv

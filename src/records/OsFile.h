@@ -5,6 +5,7 @@
 // and closing some other descriptor of the same file never drops them.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ enum class OpenMode {
   ReadOnlyExisting,
 };
 
+// Failures: a missing folder throws PathNotFound, a missing file opened as it
+// stands OtherFileError, and every other refusal of the system (permission, a
+// read-only share, a full or failing disk, a lock the system cannot take)
+// FileNotUsable, naming the file.
 class OsFile {
  public:
   OsFile() = default;
@@ -28,7 +33,6 @@ class OsFile {
   OsFile(const OsFile&) = delete;
   OsFile& operator=(const OsFile&) = delete;
 
-  // Throws PathNotFound when the folder is missing, OtherFileError otherwise.
   static OsFile open(const std::filesystem::path& path, OpenMode mode);
 
   bool isOpen() const { return fd_ >= 0; }
@@ -52,10 +56,16 @@ class OsFile {
   void copyModeTo(const OsFile& other) const;
 
  private:
-  OsFile(int fd, bool readOnly) : fd_(fd), readOnly_(readOnly) {}
+  OsFile(int fd, bool readOnly, std::filesystem::path path)
+      : fd_(fd), readOnly_(readOnly), path_(std::move(path)) {}
   int fd_ = -1;
   bool readOnly_ = false;
+  std::filesystem::path path_;
 };
+
+// Removes a file if it is there; a failure is ignored (used to clear away a
+// temporary file that was never put in place).
+void RemoveFileQuietly(const std::filesystem::path& path);
 
 // Renames over an existing file in one step, then makes the folder entry durable.
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -69,6 +79,23 @@ class InstanceLock {
 
  private:
   OsFile file_;
+};
+
+// The fault seam of the file layer, for tests: once armed, the calls above that
+// reach the system (open, read, write, fsync, rename, lock) are counted, and
+// the call numbered `n` fails as a failing or full disk would. Nothing arms it
+// in the program.
+enum class IoCall { Open, Read, Write, Sync, Rename, Lock };
+
+class IoFaults {
+ public:
+  // Counts from 1 again; call `n` fails with `error` (n = 0: count only).
+  static void Arm(std::int64_t n, int error);
+  // Stops counting and failing; returns the number of calls counted.
+  static std::int64_t Disarm();
+  static std::int64_t Counted();
+  // The kind of the call that was made to fail since arming, if any.
+  static std::optional<IoCall> Failed();
 };
 
 }  // namespace pv

@@ -69,11 +69,17 @@ void SharedFile::replace(std::string_view bytes) {
   // Only the holder of the file's lock writes its temporary file; a temporary
   // left by a crash is simply overwritten.
   if (!temporary.tryLock()) throw OtherFileError("temporary file in use: " + temporaryPath.string());
-  temporary.truncate(0);
-  temporary.writeAt(0, bytes);
-  file_.copyModeTo(temporary);
-  temporary.sync();
-  ReplaceFile(temporaryPath, path_);
+  try {
+    temporary.truncate(0);
+    temporary.writeAt(0, bytes);
+    file_.copyModeTo(temporary);
+    temporary.sync();
+    ReplaceFile(temporaryPath, path_);
+  } catch (const FileError&) {
+    // The file itself is as it was; what was written of its successor goes.
+    RemoveFileQuietly(temporaryPath);
+    throw;
+  }
   // The new file is locked already; the old one goes with its lock.
   file_.unlock();
   file_ = std::move(temporary);

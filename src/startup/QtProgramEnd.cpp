@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "records/FileErrors.h"
+#include "records/FileRoutine.h"
 
 namespace pv {
 
@@ -15,6 +16,8 @@ void RunGuarded(Session& session, const std::function<void()>& command) noexcept
     session.familyFile.close();
     std::fflush(nullptr);
     std::_Exit(end.exitCode);
+  } catch (const FileNotUsable& refused) {
+    TellFileNotUsable(session, refused);
   } catch (const FileError&) {
     // Any other file failure ends the routine where it stood.
   }
