@@ -214,6 +214,7 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
     const std::vector<int> classLengths = ClassLengths(session);
     step(250);
 
+    const std::string studentsBefore = students;
     const RecalculatedFiles changed =
         RecalculateRecords(students, families, scales, classLengths, session.clock.today(),
                            [&](std::int16_t number) { MsgStudentNotFound(session, number); });
@@ -221,7 +222,17 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
     // A file the pass leaves as it found it is not written at all.
     if (changed.students) session.studentFile.replace(students);
     step(750);
-    if (changed.families) session.familyFile.replace(families);
+    try {
+      if (changed.families) session.familyFile.replace(families);
+    } catch (const FileError&) {
+      // Families priced from the students as they were: the students go back,
+      // so that the two files never disagree.
+      try {
+        if (changed.students) session.studentFile.replace(studentsBefore);
+      } catch (const FileError&) {
+      }
+      throw;
+    }
     step(1000);
   });
   session.dialogs.setBusyPointer(false);

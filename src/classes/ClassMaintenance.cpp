@@ -136,8 +136,15 @@ SaveResult SaveIt(Session& session, ClassWindowState& state, ClassEntry& entry) 
     return SaveResult::TimeRefused;
   }
 
-  // No lock is held while the user answers.
-  const std::vector<ClassRecord> classes = ReadAllClasses(session, "SaveIt frmClasses");
+  // No lock is held while the user answers. A failure here stops the save: the
+  // user has just read that what was being done was stopped.
+  std::vector<ClassRecord> classes;
+  const bool read = FileRoutine(session, "SaveIt frmClasses", [&] {
+    RecordFile file;
+    OpenClassFile(session, file);
+    classes = ReadClasses(file, session.classCount);
+  });
+  if (!read) return SaveResult::NotSaved;
   if (const std::optional<int> other = FindTimeConflict(classes, state.current, entry.day, entry.time)) {
     dialogs.beep();
     if (dialogs.show(TimeConflictBox(*other, classes[static_cast<std::size_t>(*other) - 1].Studio)) != Answer::Ok) {
@@ -161,15 +168,32 @@ SaveResult SaveIt(Session& session, ClassWindowState& state, ClassEntry& entry) 
       enrolled = fresh.EnrolledCount;
       closedMark = ClosedMarkOf(fresh);
     }
+    if (!state.newClass) {
+      WriteClass(file, number, BuildClassRecord(number, entry, enrolled, closedMark));
+      written = number;
+      return;
+    }
+    // A new class goes in with its blank attendance sheet or not at all: the
+    // class file stays locked until the sheet is written, and a sheet that
+    // cannot be written takes the class out again (a class added at the end
+    // by cutting the file back to what it was).
+    const std::string classesBefore = number > session.classCount ? file.readAll() : file.read(number);
     WriteClass(file, number, BuildClassRecord(number, entry, enrolled, closedMark));
-    file.close();
-    written = number;
-    if (state.newClass) {
+    try {
       RecordFile attend;
       OpenAttendanceFile(session, attend);
       WriteSheet(attend, number, BlankSheet());
-      attend.close();
+    } catch (const FileError&) {
+      try {
+        if (number > session.classCount)
+          file.replace(classesBefore);
+        else
+          file.write(number, classesBefore);
+      } catch (const FileError&) {
+      }
+      throw;
     }
+    written = number;
   });
   if (written == 0) return SaveResult::NotSaved;
   if (state.newClass && written != state.current) dialogs.show(NewClassNumberBox(state.current, written));

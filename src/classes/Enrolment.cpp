@@ -28,7 +28,36 @@ std::vector<int> ClassLengths(const RecordFile& classes, std::int64_t count) {
   return lengths;
 }
 
-// The family's totals move by what the student's changed; its share is priced again.
+// The records an operation has written, with what they held before, so that
+// a failure part-way puts them back and the files never disagree.
+class WrittenRecords {
+ public:
+  void write(RecordFile& file, std::int64_t recordNumber, std::string before, std::string_view after) {
+    file.write(recordNumber, after);
+    written_.push_back({&file, recordNumber, std::move(before)});
+  }
+  // Best effort: a disk that refuses this too leaves what it leaves.
+  void putBack() noexcept {
+    for (auto it = written_.rbegin(); it != written_.rend(); ++it) {
+      try {
+        it->file->write(it->recordNumber, it->before);
+      } catch (const FileError&) {
+      }
+    }
+    written_.clear();
+  }
+
+ private:
+  struct Written {
+    RecordFile* file;
+    std::int64_t recordNumber;
+    std::string before;
+  };
+  std::vector<Written> written_;
+};
+
+// The family's totals move by what the student's changed; its share is priced
+// again. The last write of an enrolment: nothing after it can fail.
 void MoveFamilyTotals(Session& session, std::int16_t familyNumber, int classesBy, int minutesBy) {
   if (familyNumber < 1 || (classesBy == 0 && minutesBy == 0)) return;
   FamilyFileHold hold(session);
@@ -126,12 +155,14 @@ std::vector<int> ParseClassNumbers(std::string_view answer) {
 namespace {
 
 // Moves the EnrolledCount of each class listed by `by`, in an open CLASS.DAT.
-void MoveCounts(RecordFile& classes, std::int64_t classCount, const std::vector<int>& classNumbers, int by) {
+void MoveCounts(RecordFile& classes, std::int64_t classCount, const std::vector<int>& classNumbers, int by,
+                WrittenRecords& written) {
   for (int c : classNumbers) {
     if (c < 1 || c > classCount) continue;  // a slot naming no class has no count to move
-    ClassRecord record = ReadClass(classes, c);
+    std::string before = classes.read(c);
+    ClassRecord record = DecodeClassRecord(before);
     record.EnrolledCount = HeldTo16Bits(std::int64_t{record.EnrolledCount} + by);
-    WriteClass(classes, c, record);
+    written.write(classes, c, std::move(before), EncodeClassRecord(record));
   }
 }
 
@@ -165,44 +196,75 @@ void CountEnrolments(Session& session, const std::vector<int>& classNumbers, int
   if (classNumbers.empty()) return;
   RecordFile classes;
   OpenClassFile(session, classes);
-  MoveCounts(classes, session.classCount, classNumbers, by);
+  WrittenRecords written;
+  try {
+    MoveCounts(classes, session.classCount, classNumbers, by, written);
+  } catch (const FileError&) {
+    written.putBack();
+    throw;
+  }
   classes.close();
 }
 
 SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_view location,
                                                 std::int64_t& recordNum, std::int16_t studentNumber,
                                                 const std::function<ClassMoves(StudentRecord&)>& change) {
-  int classesBy = 0;
-  int minutesBy = 0;
-  SavedRecord<StudentRecord> saved = ChangeStudent(session, location, recordNum, studentNumber, [&](StudentRecord& student) {
+  // The classes' counts, the student and the family's totals are written in
+  // that order under the student file's lock; a failure on the way puts back
+  // what was written, so the counts never disagree with the slots.
+  SavedRecord<StudentRecord> saved;
+  if (session.accessMode == AccessMode::ReadOnly) return saved;
+  const bool ran = FileRoutine(session, location, [&] {
+    StudentFileHold hold(session);
+    recordNum = RecordHoldingNumber(session.studentFile, studentNumber, recordNum);
+    if (recordNum == 0) {
+      saved.outcome = SaveOutcome::RecordGone;
+      return;
+    }
+    std::string before = session.studentFile.read(recordNum);
+    StudentRecord student = DecodeStudentRecord(before);
     const int classesBefore = ClassCount(student);
     const int minutesBefore = student.weeklyMinutes;
     const ClassMoves moves = change(student);
-    if (moves.empty()) return false;
+    if (moves.empty()) return;
     RecordFile classes;
     OpenClassFile(session, classes);
-    MoveCounts(classes, session.classCount, moves.added, +1);
-    MoveCounts(classes, session.classCount, moves.dropped, -1);
-    student.weeklyMinutes = WeeklyMinutes(student, ClassLengths(classes, session.classCount));
+    WrittenRecords written;
+    try {
+      MoveCounts(classes, session.classCount, moves.added, +1, written);
+      MoveCounts(classes, session.classCount, moves.dropped, -1, written);
+      student.weeklyMinutes = WeeklyMinutes(student, ClassLengths(classes, session.classCount));
+      PriceStudent(session, student);
+      written.write(session.studentFile, recordNum, std::move(before), EncodeStudentRecord(student));
+      MoveFamilyTotals(session, student.FamilyNumber, ClassCount(student) - classesBefore,
+                       student.weeklyMinutes - minutesBefore);
+    } catch (const FileError&) {
+      written.putBack();
+      throw;
+    }
     classes.close();
-    PriceStudent(session, student);
-    classesBy = ClassCount(student) - classesBefore;
-    minutesBy = student.weeklyMinutes - minutesBefore;
-    return true;
+    saved.record = std::move(student);
+    saved.outcome = SaveOutcome::Written;
   });
-  if (saved.outcome == SaveOutcome::Written)
-    FileRoutine(session, location, [&] { MoveFamilyTotals(session, saved.record.FamilyNumber, classesBy, minutesBy); });
+  if (!ran) saved.outcome = SaveOutcome::Failed;
   return saved;
 }
 
 SavedRecord<StudentRecord> EnrolOnly(Session& session, std::string_view location, std::int64_t& recordNum,
                                      std::int16_t studentNumber, int classNumber) {
-  return ChangeStudent(session, location, recordNum, studentNumber, [&](StudentRecord& student) {
-    // Another workstation may have enrolled the student meanwhile.
-    if (HoldsClass(student, classNumber) || !PutInClass(student, classNumber)) return false;
-    CountEnrolments(session, {classNumber}, 1);
-    return true;
-  });
+  bool counted = false;
+  SavedRecord<StudentRecord> saved =
+      ChangeStudent(session, location, recordNum, studentNumber, [&](StudentRecord& student) {
+        // Another workstation may have enrolled the student meanwhile.
+        if (HoldsClass(student, classNumber) || !PutInClass(student, classNumber)) return false;
+        CountEnrolments(session, {classNumber}, 1);
+        counted = true;
+        return true;
+      });
+  // The student was not written after all: the class's count goes back.
+  if (counted && saved.outcome != SaveOutcome::Written)
+    FileRoutine(session, location, [&] { CountEnrolments(session, {classNumber}, -1); });
+  return saved;
 }
 
 MessageBox MaximumClassesBox(std::string_view studentName) {

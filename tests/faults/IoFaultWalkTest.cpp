@@ -1,0 +1,419 @@
+// The fault walk: every operation that writes the school's files is run again
+// and again on a fresh copy of the Practice Year, with its first, second, ...
+// last system call on files made to fail as a failing or full disk would. After
+// each failure no file is half-written or lost, no lock is held, no temporary
+// file is left, the user has read what went wrong (and was never told the work
+// was done when it was not), and the folder check finds the folder as it was.
+//
+// An operation joins the walk by adding a row to Operations().
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "billing/Recalculation.h"
+#include "billing/TuitionScale.h"
+#include "classes/ClassEntry.h"
+#include "classes/ClassFile.h"
+#include "classes/ClassMaintenance.h"
+#include "classes/Enrolment.h"
+#include "dataset/FolderCheck.h"
+#include "families/FamilyUpdate.h"
+#include "records/DataFiles.h"
+#include "records/FamilyLookup.h"
+#include "records/FileErrors.h"
+#include "records/FileNames.h"
+#include "records/OsFile.h"
+#include "records/StudentLookup.h"
+#include "startup/FirstRun.h"
+#include "startup/Startup.h"
+#include "students/StudentUpdate.h"
+#include "tools/Codes.h"
+#include "tools/ReminderFile.h"
+
+namespace pv::test {
+namespace {
+
+const char* const kFileProblem = "Pavolistra File Problem";
+
+// The person at the workstation during the walk: every box is recorded and
+// answered with Ok, or No where it asks (the answer that changes nothing);
+// input boxes are answered from a queue, then cancelled.
+class WalkDialogs : public Dialogs {
+ public:
+  Answer show(const MessageBox& box) override {
+    shown.push_back(box);
+    return box.buttons == Buttons::YesNo || box.buttons == Buttons::YesNoCancel ? Answer::No : Answer::Ok;
+  }
+  std::optional<std::string> input(const InputBox&) override {
+    if (answers.empty()) return std::nullopt;
+    std::string answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void beep() override {}
+  Progress& progress() override { return progress_; }
+  void setBusyPointer(bool) override {}
+
+  std::vector<MessageBox> shown;
+  std::deque<std::string> answers;
+
+ private:
+  RecordingProgress progress_;
+};
+
+// What start-up asks of the windows, with the file work of their loads.
+class LoadingWindows : public StartupWindows {
+ public:
+  void loadStudentDisplay(Session& session) override {
+    ReadAllClasses(session, "Form Load frmSRD");
+    RebuildStudentTables(session);
+    session.dialogs.progress().close();
+  }
+  void loadFamilyDisplay(Session& session) override { LoadFamilyTables(session); }
+  void showReminderOverMainWindow(Session&) override {}
+  void showMainWindow(Session&) override { mainWindowShown = true; }
+  bool mainWindowShown = false;
+};
+
+// One workstation working on the copy of the program folder.
+struct Workstation {
+  explicit Workstation(const std::filesystem::path& root) : root(root) {
+    session.settingsPath = root / "config" / "PVWSTUD.INI";
+    session.settings.programFolder = (root / "pv").string();
+    session.settings.yearName = kPracticeYear;
+    session.settings.locationNumber = 1;
+    session.dataFolder = ComputeDataFolder(session.settings);
+  }
+  ~Workstation() {
+    session.studentFile.close();
+    session.familyFile.close();
+  }
+  std::filesystem::path data(const char* name) const { return session.dataFolder / name; }
+  void loadTables() {
+    LoadStudentTables(session);
+    LoadFamilyTables(session);
+  }
+  std::vector<StudentRecord> students() const {
+    const std::string bytes = ReadBytes(data(kStudentsFile.name));
+    std::vector<StudentRecord> all;
+    for (std::size_t at = 0; at + kStudentsFile.recordLength <= bytes.size(); at += kStudentsFile.recordLength)
+      all.push_back(DecodeStudentRecord(std::string_view(bytes).substr(at, kStudentsFile.recordLength)));
+    return all;
+  }
+  // The scales the start-up's recalculation left for enrolment to price with.
+  void readScales() {
+    session.tuitionScale = ReadTuitionScale(dialogs, data(kTuitionScaleFile.name)).lines;
+    session.tuitionScale2 = ReadTuitionScale(dialogs, data(kTuitionScale2File.name)).lines;
+  }
+
+  std::filesystem::path root;
+  WalkDialogs dialogs;
+  FixedClock clock{{{2026, 12, 12}, 9, 30, 0}};
+  Session session{dialogs, clock};
+  // What a row's preparation hands to its run.
+  std::int64_t recordNum = 1;
+  std::int16_t number = 0;
+  int classNumber = 0;
+  ClassWindowState classWindow;
+  ClassEntry classEntry;
+  CodeTable codes;
+};
+
+// One operation of the walk: `prepare` brings the workstation to where the
+// user starts it (unfaulted); `run` is the operation, true when it says it is
+// done. `saysDone` is false for an operation with no such word (start-up).
+struct Operation {
+  const char* name;
+  std::function<void(Workstation&)> prepare;
+  std::function<bool(Workstation&)> run;
+  bool saysDone = true;
+};
+
+std::vector<Operation> Operations() {
+  return {
+      {"SRD field save",
+       [](Workstation& w) {
+         w.loadTables();
+         w.number = w.students().at(0).StudentNumber;
+       },
+       [](Workstation& w) {
+         StudentEdits edits;
+         edits.setEntry(static_cast<int>(StudentField::Address), "12 Elm Street", w.clock.today());
+         return SaveStudentEdits(w.session, w.recordNum, w.number, edits).outcome == SaveOutcome::Written;
+       }},
+      {"FRD save",
+       [](Workstation& w) {
+         w.loadTables();
+         w.number = DecodeFamilyRecord(ReadBytes(w.data(kFamilyFile.name)).substr(0, kFamilyFile.recordLength))
+                        .FamilyNumber;
+       },
+       [](Workstation& w) {
+         FamilyEdits edits;
+         edits.setEntry(0, "12 Elm Street");
+         return UpdateCurrentFamily(w.session, w.recordNum, w.number, edits).outcome == SaveOutcome::Written;
+       }},
+      {"class save",
+       [](Workstation& w) {
+         ASSERT_TRUE(ShowClass(w.session, w.classWindow, 1));
+         w.classEntry = EntryOfClass(w.classWindow.record);
+         w.classEntry.teacher = "Cleo";
+         w.classWindow.changed = true;
+       },
+       [](Workstation& w) { return SaveIt(w.session, w.classWindow, w.classEntry) == SaveResult::Saved; }},
+      {"new class save",
+       [](Workstation& w) {
+         ASSERT_TRUE(ShowClass(w.session, w.classWindow, 1));
+         ASSERT_TRUE(StartNewClass(w.session, w.classWindow));
+         w.classEntry = {"Sun", "9:00A-10:00", "Pointe", "Cleo", "2", "60", ""};
+         w.classWindow.changed = true;
+       },
+       [](Workstation& w) { return SaveIt(w.session, w.classWindow, w.classEntry) == SaveResult::Saved; }},
+      {"enrolment (+ Add)",
+       [](Workstation& w) {
+         w.loadTables();
+         w.readScales();
+         // A family's student, into a live class not yet held.
+         const std::vector<StudentRecord> students = w.students();
+         const std::vector<ClassRecord> classes = ReadAllClasses(w.session, "walk");
+         for (std::size_t r = 0; r < students.size() && w.classNumber == 0; ++r) {
+           if (students[r].FamilyNumber < 1 || ClassCount(students[r]) < 1) continue;
+           for (std::size_t c = 0; c < classes.size() && w.classNumber == 0; ++c)
+             if (StoredClassNumber(classes[c]) != 0 && !IsClosedClass(classes[c]) &&
+                 !HoldsClass(students[r], static_cast<int>(c + 1))) {
+               w.classNumber = static_cast<int>(c + 1);
+               w.recordNum = static_cast<std::int64_t>(r + 1);
+               w.number = students[r].StudentNumber;
+             }
+         }
+         ASSERT_NE(w.classNumber, 0);
+       },
+       [](Workstation& w) {
+         const int added = w.classNumber;
+         return ChangeStudentClasses(w.session, "ShowClasses frmSRD", w.recordNum, w.number,
+                                     [&](StudentRecord& s) {
+                                       PutInClass(s, added);
+                                       return ClassMoves{{added}, {}};
+                                     })
+                    .outcome == SaveOutcome::Written;
+       }},
+      {"enrolment (Drop All)",
+       [](Workstation& w) {
+         w.loadTables();
+         w.readScales();
+         const std::vector<StudentRecord> students = w.students();
+         for (std::size_t r = 0; r < students.size() && w.number == 0; ++r)
+           if (students[r].FamilyNumber > 0 && ClassCount(students[r]) >= 2) {
+             w.recordNum = static_cast<std::int64_t>(r + 1);
+             w.number = students[r].StudentNumber;
+           }
+         ASSERT_NE(w.number, 0);
+       },
+       [](Workstation& w) {
+         return ChangeStudentClasses(w.session, "DropAll frmSRD", w.recordNum, w.number,
+                                     [](StudentRecord& s) { return ClassMoves{{}, TakeOutOfAllClasses(s)}; })
+                    .outcome == SaveOutcome::Written;
+       }},
+      {"code definition",
+       [](Workstation& w) { w.codes = LoadCodeTable(w.session, "Form Load frmCode"); },
+       [](Workstation& w) {
+         w.dialogs.answers.push_back("Tap shoes");
+         return DefineCode(w.session, w.codes, 5);
+       }},
+      {"reminder save",
+       [](Workstation&) {},
+       [](Workstation& w) {
+         return SaveReminder(w.session, 0, {w.clock.today(), "Order the costumes"}).has_value();
+       }},
+      {"start-up",
+       [](Workstation& w) {
+         // Prices changed since the last start: the pass rewrites both files.
+         WriteBytes(w.data(kTuitionScaleFile.name),
+                    "45\r\n40\r\n35\r\n35\r\n35\r\n35\r\n35\r\n30\r\n25\r\n25\r\n25\r\n25\r\n25\r\n25\r\n");
+         WriteBytes(w.data(kTuitionScale2File.name),
+                    "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+       },
+       [](Workstation& w) {
+         Session& session = w.session;
+         session.settings = Settings{};
+         session.dataFolder.clear();
+         LoadingWindows windows;
+         try {
+           Main(session, windows);
+         } catch (const ProgramEnd&) {
+         }
+         return windows.mainWindowShown;
+       },
+       false},
+  };
+}
+
+using Files = std::map<std::string, std::string>;
+
+// Every file under `root`, by its path below it.
+Files Snapshot(const std::filesystem::path& root) {
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    if (entry.is_regular_file())
+      files[std::filesystem::relative(entry.path(), root).string()] = ReadBytes(entry.path());
+  return files;
+}
+
+// The files whose whole-file lock another open of them cannot take now.
+std::vector<std::string> LockedFiles(const std::filesystem::path& root) {
+  std::vector<std::string> locked;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    OsFile file = OsFile::open(entry.path(), OpenMode::ReadWriteExisting);
+    if (file.tryLock())
+      file.unlock();
+    else
+      locked.push_back(std::filesystem::relative(entry.path(), root).string());
+  }
+  return locked;
+}
+
+char CallLetter(std::optional<IoCall> call) {
+  if (!call) return '?';
+  switch (*call) {
+    case IoCall::Open: return 'o';
+    case IoCall::Read: return 'r';
+    case IoCall::Write: return 'w';
+    case IoCall::Sync: return 's';
+    case IoCall::Rename: return 'n';
+    case IoCall::Lock: return 'l';
+  }
+  return '?';
+}
+
+class FaultWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The Practice Year with its settings file, installed where every run
+    // works, and kept aside to start each run afresh.
+    Workstation installer(work());
+    ASSERT_TRUE(InstallIfMissing(installer.session, work() / "pv"));
+    std::filesystem::copy(work(), pristine(), std::filesystem::copy_options::recursive);
+  }
+  std::filesystem::path work() const { return folder / "work"; }
+  std::filesystem::path pristine() const { return folder / "pristine"; }
+  void Afresh() {
+    std::filesystem::remove_all(work());
+    std::filesystem::copy(pristine(), work(), std::filesystem::copy_options::recursive);
+  }
+
+  TempFolder folder;
+};
+
+struct Baseline {
+  std::int64_t calls = 0;
+  Files before;
+  Files after;
+  std::vector<std::string> linesBefore;
+  std::vector<std::string> linesAfter;
+};
+
+TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo) {
+  std::ostringstream table;
+  table << "fault walk: operation x failing call (o open, r read, w write, s fsync, n rename, l lock;"
+           " capital: a check failed)\n";
+  int failedRuns = 0;
+  int walked = 0;
+  for (const Operation& op : Operations()) {
+    SCOPED_TRACE(op.name);
+    Baseline base;
+    {
+      Afresh();
+      Workstation w(work());
+      op.prepare(w);
+      if (::testing::Test::HasFatalFailure()) return;
+      base.before = Snapshot(work());
+      base.linesBefore = CheckProgramFolder(work() / "pv");
+      IoFaults::Arm(0, EIO);
+      const bool done = op.run(w);
+      base.calls = IoFaults::Disarm();
+      base.after = Snapshot(work());
+      base.linesAfter = CheckProgramFolder(work() / "pv");
+      if (op.saysDone) EXPECT_TRUE(done) << "the unfaulted run is done";
+      for (const MessageBox& box : w.dialogs.shown) ADD_FAILURE() << "unfaulted run showed " << box.title;
+      EXPECT_NE(base.before, base.after) << "the operation writes something";
+    }
+
+    std::string letters;
+    for (std::int64_t n = 1; n <= base.calls; ++n) {
+      Afresh();
+      std::vector<std::string> problems;
+      char letter = '?';
+      {
+        Workstation w(work());
+        op.prepare(w);
+        w.dialogs.shown.clear();
+        IoFaults::Arm(n, EIO);
+        const bool done = op.run(w);
+        IoFaults::Disarm();
+        const std::optional<IoCall> failed = IoFaults::Failed();
+        letter = CallLetter(failed);
+        if (!failed) problems.push_back("no call failed");
+
+        // (b) no lock held, even with the workstation's files still open.
+        for (const std::string& name : LockedFiles(work())) problems.push_back("still locked: " + name);
+
+        // (c) the user was told, and never told "done" when it was not.
+        bool told = false;
+        for (const MessageBox& box : w.dialogs.shown) told |= box.title == kFileProblem;
+        if (failed && !told) problems.push_back("no box named the file");
+
+        // (a, d) each file as before or as after, none lost, no temporary file.
+        const Files now = Snapshot(work());
+        bool allBefore = true;
+        bool allAfter = true;
+        for (const auto& [name, bytes] : now) {
+          const auto was = base.before.find(name);
+          const auto is = base.after.find(name);
+          const bool asBefore = was != base.before.end() && was->second == bytes;
+          const bool asAfter = is != base.after.end() && is->second == bytes;
+          allBefore &= asBefore;
+          allAfter &= asAfter;
+          if (!asBefore && !asAfter) problems.push_back("neither as before nor as after: " + name);
+        }
+        for (const auto& [name, bytes] : base.before)
+          if (!now.contains(name) && base.after.contains(name)) problems.push_back("lost: " + name);
+        for (const auto& [name, bytes] : base.before) allBefore &= now.contains(name);
+        for (const auto& [name, bytes] : base.after) allAfter &= now.contains(name);
+        if (op.saysDone && done && !allAfter) problems.push_back("said done, but not all was written");
+        if (op.saysDone && !done && !allBefore) problems.push_back("said not done, but something was written");
+
+        const std::vector<std::string> lines = CheckProgramFolder(work() / "pv");
+        if (lines != base.linesBefore && lines != base.linesAfter)
+          for (const std::string& line : lines)
+            if (std::find(base.linesBefore.begin(), base.linesBefore.end(), line) == base.linesBefore.end())
+              problems.push_back("folder check: " + line);
+      }
+      ++walked;
+      if (!problems.empty()) {
+        ++failedRuns;
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        std::string all;
+        for (std::size_t i = 0; i < problems.size() && i < 6; ++i) all += "\n  " + problems[i];
+        ADD_FAILURE() << op.name << ", call " << n << " (" << CallLetter(IoFaults::Failed()) << ") fails:" << all;
+      }
+      letters += letter;
+    }
+    table << "  " << op.name << std::string(22 - std::min<std::size_t>(21, std::string(op.name).size()), ' ')
+          << base.calls << " calls  " << letters << "\n";
+  }
+  table << "fault walk: " << walked << " failing calls walked, " << failedRuns << " with a problem\n";
+  std::cout << table.str();
+}
+
+}  // namespace
+}  // namespace pv::test
