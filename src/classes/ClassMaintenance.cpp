@@ -284,6 +284,7 @@ bool EmptyClass(Session& session, ClassWindowState& state) {
     students.lock(dialogs);
     busy.show(static_cast<double>(std::max<std::int64_t>(session.studentCount, 1)));
     std::string all = students.readAll();
+    const std::string before = all;
     const std::size_t length = students.recordLength();
     bool changed = false;
     for (std::int64_t r = 1; r <= session.studentCount; ++r) {
@@ -297,15 +298,24 @@ bool EmptyClass(Session& session, ClassWindowState& state) {
       busy.setValue(static_cast<double>(r));
     }
     // One write for the whole file, as it was read under the lock.
-    if (changed) students.writeAt(0, all);
+    if (changed) students.replace(all);
     // The student file first, then the class file: the order every routine keeps.
+    // A class whose count cannot be written gets its students back.
     RecordFile classes;
-    OpenClassFile(session, classes);
-    if (number >= 1 && number <= session.classCount) {
-      ClassRecord fresh = ReadClass(classes, number);
-      fresh.EnrolledCount = 0;
-      WriteClass(classes, number, fresh);
-      emptied = true;
+    try {
+      OpenClassFile(session, classes);
+      if (number >= 1 && number <= session.classCount) {
+        ClassRecord fresh = ReadClass(classes, number);
+        fresh.EnrolledCount = 0;
+        WriteClass(classes, number, fresh);
+        emptied = true;
+      }
+    } catch (const FileError&) {
+      try {
+        if (changed) students.replace(before);
+      } catch (const FileError&) {
+      }
+      throw;
     }
     classes.close();
     ShowClass(session, state, number);

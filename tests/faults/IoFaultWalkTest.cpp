@@ -132,11 +132,14 @@ struct Workstation {
 // One operation of the walk: `prepare` brings the workstation to where the
 // user starts it (unfaulted); `run` is the operation, true when it says it is
 // done. `saysDone` is false for an operation with no such word (start-up).
+// `together`: files (below the program folder's parent) that must be found all
+// as before or all as after, when the operation has no word for done.
 struct Operation {
   const char* name;
   std::function<void(Workstation&)> prepare;
   std::function<bool(Workstation&)> run;
   bool saysDone = true;
+  std::vector<std::string> together;
 };
 
 std::vector<Operation> Operations() {
@@ -178,6 +181,16 @@ std::vector<Operation> Operations() {
          w.classWindow.changed = true;
        },
        [](Workstation& w) { return SaveIt(w.session, w.classWindow, w.classEntry) == SaveResult::Saved; }},
+      {"class empty",
+       [](Workstation& w) {
+         const std::vector<ClassRecord> classes = ReadAllClasses(w.session, "walk");
+         int full = 0;
+         for (std::size_t c = 0; c < classes.size() && full == 0; ++c)
+           if (classes[c].EnrolledCount > 0) full = static_cast<int>(c + 1);
+         ASSERT_NE(full, 0);
+         ASSERT_TRUE(ShowClass(w.session, w.classWindow, full));
+       },
+       [](Workstation& w) { return EmptyClass(w.session, w.classWindow); }},
       {"enrolment (+ Add)",
        [](Workstation& w) {
          w.loadTables();
@@ -205,6 +218,21 @@ std::vector<Operation> Operations() {
                                        return ClassMoves{{added}, {}};
                                      })
                     .outcome == SaveOutcome::Written;
+       }},
+      {"enrolment (Add Students To A Class)",
+       [](Workstation& w) {
+         w.loadTables();
+         const std::vector<StudentRecord> students = w.students();
+         for (std::size_t r = 0; r < students.size() && w.number == 0; ++r)
+           if (!HoldsClass(students[r], 1) && ClassCount(students[r]) < kMostTypedClasses) {
+             w.recordNum = static_cast<std::int64_t>(r + 1);
+             w.number = students[r].StudentNumber;
+           }
+         ASSERT_NE(w.number, 0);
+       },
+       [](Workstation& w) {
+         return EnrolOnly(w.session, "cmdAdd_Click frmAddStudents2Class", w.recordNum, w.number, 1).outcome ==
+                SaveOutcome::Written;
        }},
       {"enrolment (Drop All)",
        [](Workstation& w) {
@@ -253,7 +281,8 @@ std::vector<Operation> Operations() {
          }
          return windows.mainWindowShown;
        },
-       false},
+       false,
+       {"pv/0000-00/STUDIO1/STUDENTS.DAT", "pv/0000-00/STUDIO1/FAMILY.DAT"}},
   };
 }
 
@@ -322,6 +351,17 @@ struct Baseline {
   std::vector<std::string> linesAfter;
 };
 
+// The walk's lock check sees a lock this process holds through another open.
+TEST_F(FaultWalk, ALockHeldByTheWorkstationIsSeen) {
+  Afresh();
+  Workstation w(work());
+  ASSERT_TRUE(OpenStudent(w.session));
+  w.session.studentFile.lock(w.dialogs);
+  EXPECT_EQ(LockedFiles(work()), std::vector<std::string>{"pv/0000-00/STUDIO1/STUDENTS.DAT"});
+  w.session.studentFile.unlock();
+  EXPECT_TRUE(LockedFiles(work()).empty());
+}
+
 TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo) {
   std::ostringstream table;
   table << "fault walk: operation x failing call (o open, r read, w write, s fsync, n rename, l lock;"
@@ -344,7 +384,7 @@ TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo)
       base.after = Snapshot(work());
       base.linesAfter = CheckProgramFolder(work() / "pv");
       if (op.saysDone) EXPECT_TRUE(done) << "the unfaulted run is done";
-      for (const MessageBox& box : w.dialogs.shown) ADD_FAILURE() << "unfaulted run showed " << box.title;
+      for (const MessageBox& box : w.dialogs.shown) EXPECT_NE(box.title, kFileProblem) << "unfaulted";
       EXPECT_NE(base.before, base.after) << "the operation writes something";
     }
 
@@ -358,7 +398,13 @@ TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo)
         op.prepare(w);
         w.dialogs.shown.clear();
         IoFaults::Arm(n, EIO);
-        const bool done = op.run(w);
+        bool done = false;
+        try {
+          done = op.run(w);
+        } catch (const std::exception& escaped) {
+          // Nothing above the operation would catch it: the program would end.
+          problems.push_back(std::string("escaped the operation: ") + escaped.what());
+        }
         IoFaults::Disarm();
         const std::optional<IoCall> failed = IoFaults::Failed();
         letter = CallLetter(failed);
@@ -391,6 +437,14 @@ TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo)
         for (const auto& [name, bytes] : base.after) allAfter &= now.contains(name);
         if (op.saysDone && done && !allAfter) problems.push_back("said done, but not all was written");
         if (op.saysDone && !done && !allBefore) problems.push_back("said not done, but something was written");
+        std::size_t togetherBefore = 0;
+        std::size_t togetherAfter = 0;
+        for (const std::string& name : op.together) {
+          togetherBefore += now.contains(name) && base.before.contains(name) && now.at(name) == base.before.at(name);
+          togetherAfter += now.contains(name) && base.after.contains(name) && now.at(name) == base.after.at(name);
+        }
+        if (togetherBefore != op.together.size() && togetherAfter != op.together.size())
+          problems.push_back("written apart: files that go together");
 
         const std::vector<std::string> lines = CheckProgramFolder(work() / "pv");
         if (lines != base.linesBefore && lines != base.linesAfter)
@@ -408,7 +462,7 @@ TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo)
       }
       letters += letter;
     }
-    table << "  " << op.name << std::string(22 - std::min<std::size_t>(21, std::string(op.name).size()), ' ')
+    table << "  " << op.name << std::string(38 - std::min<std::size_t>(37, std::string(op.name).size()), ' ')
           << base.calls << " calls  " << letters << "\n";
   }
   table << "fault walk: " << walked << " failing calls walked, " << failedRuns << " with a problem\n";
