@@ -127,6 +127,7 @@ struct Workstation {
   ClassWindowState classWindow;
   ClassEntry classEntry;
   CodeTable codes;
+  ReminderRecord reminder;
 };
 
 // One operation of the walk: `prepare` brings the workstation to where the
@@ -262,6 +263,13 @@ std::vector<Operation> Operations() {
        [](Workstation& w) {
          return SaveReminder(w.session, 0, {w.clock.today(), "Order the costumes"}).has_value();
        }},
+      {"reminder delete",
+       [](Workstation& w) {
+         const std::string bytes = ReadBytes(w.root / "pv" / kReminderFile.name);
+         ASSERT_GE(bytes.size(), kReminderFile.recordLength);
+         w.reminder = DecodeReminder(std::string_view(bytes).substr(0, kReminderFile.recordLength));
+       },
+       [](Workstation& w) { return DeleteReminder(w.session, 1, w.reminder); }},
       {"start-up",
        [](Workstation& w) {
          // Prices changed since the last start: the pass rewrites both files.
