@@ -96,6 +96,7 @@ TEST_F(AccountMovesTest, AMoveThatCannotWriteTheFamilysLedgerLeavesEverythingAsI
   WriteBytes(TransPath(), trans);
   std::filesystem::create_directory(SharedFile::TemporaryPathFor(DataFile("FM42.DAT")));
 
+  dialogs.expect("Pavolistra File Problem");
   EXPECT_FALSE(MoveStudentAccountToFamily(session, 17, 42));
   EXPECT_EQ(Hex(ReadBytes(DataFile("ST17.DAT"))), Hex(Entries(studentCharges)));
   EXPECT_EQ(Hex(ReadBytes(DataFile("FM42.DAT"))), Hex(Entries(familyCharges)));
