@@ -136,10 +136,17 @@ struct Workstation {
 // `together`: files (below the program folder's parent) that must be found all
 // as before or all as after, when the operation has no word for done.
 struct Operation {
+  Operation(const char* name, std::function<void(Workstation&)> prepare, std::function<bool(Workstation&)> run,
+            bool saysDone = true, std::vector<std::string> together = {})
+      : name(name),
+        prepare(std::move(prepare)),
+        run(std::move(run)),
+        saysDone(saysDone),
+        together(std::move(together)) {}
   const char* name;
   std::function<void(Workstation&)> prepare;
   std::function<bool(Workstation&)> run;
-  bool saysDone = true;
+  bool saysDone;
   std::vector<std::string> together;
 };
 
@@ -332,7 +339,7 @@ char CallLetter(std::optional<IoCall> call) {
   return '?';
 }
 
-class FaultWalk : public ::testing::Test {
+class WalkFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     // The Practice Year with its settings file, installed where every run
@@ -360,7 +367,7 @@ struct Baseline {
 };
 
 // The walk's lock check sees a lock this process holds through another open.
-TEST_F(FaultWalk, ALockHeldByTheWorkstationIsSeen) {
+TEST_F(WalkFolder, ALockHeldByTheWorkstationIsSeen) {
   Afresh();
   Workstation w(work());
   ASSERT_TRUE(OpenStudent(w.session));
@@ -370,13 +377,15 @@ TEST_F(FaultWalk, ALockHeldByTheWorkstationIsSeen) {
   EXPECT_TRUE(LockedFiles(work()).empty());
 }
 
-TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo) {
+// One operation walked per test, so that each keeps its own time limit.
+class FaultWalk : public WalkFolder, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(FaultWalk, EveryFailingCallLeavesTheFolderWholeAndSaysSo) {
+  const std::vector<Operation> operations = Operations();
+  const Operation& op = operations.at(GetParam());
   std::ostringstream table;
-  table << "fault walk: operation x failing call (o open, r read, w write, s fsync, n rename, l lock;"
-           " capital: a check failed)\n";
   int failedRuns = 0;
-  int walked = 0;
-  for (const Operation& op : Operations()) {
+  {
     SCOPED_TRACE(op.name);
     Baseline base;
     {
@@ -391,7 +400,9 @@ TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo)
       base.calls = IoFaults::Disarm();
       base.after = Snapshot(work());
       base.linesAfter = CheckProgramFolder(work() / "pv");
-      if (op.saysDone) EXPECT_TRUE(done) << "the unfaulted run is done";
+      if (op.saysDone) {
+        EXPECT_TRUE(done) << "the unfaulted run is done";
+      }
       for (const MessageBox& box : w.dialogs.shown) EXPECT_NE(box.title, kFileProblem) << "unfaulted";
       EXPECT_NE(base.before, base.after) << "the operation writes something";
     }
@@ -460,7 +471,6 @@ TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo)
             if (std::find(base.linesBefore.begin(), base.linesBefore.end(), line) == base.linesBefore.end())
               problems.push_back("folder check: " + line);
       }
-      ++walked;
       if (!problems.empty()) {
         ++failedRuns;
         letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -470,12 +480,22 @@ TEST_F(FaultWalk, EveryFailingCallOfEveryOperationLeavesTheFolderWholeAndSaysSo)
       }
       letters += letter;
     }
-    table << "  " << op.name << std::string(38 - std::min<std::size_t>(37, std::string(op.name).size()), ' ')
-          << base.calls << " calls  " << letters << "\n";
+    table << "fault walk: " << op.name << ": " << base.calls << " calls, " << failedRuns << " with a problem  "
+          << letters << "\n";
   }
-  table << "fault walk: " << walked << " failing calls walked, " << failedRuns << " with a problem\n";
+  // o open, r read, w write, s fsync, n rename, l lock; a capital: a check failed.
   std::cout << table.str();
 }
+
+std::string OperationTestName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name;
+  for (char c : std::string(Operations().at(info.param).name))
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, FaultWalk, ::testing::Range<std::size_t>(0, Operations().size()),
+                         OperationTestName);
 
 }  // namespace
 }  // namespace pv::test
