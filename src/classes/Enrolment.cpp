@@ -186,6 +186,10 @@ SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_vi
     student.weeklyMinutes = WeeklyMinutes(student, ClassLengths(classes, session.classCount));
     classes.close();
     PriceStudent(session, student);
+    if (moves.droppedAll) {
+      student.weeklyMinutes = 0;
+      student.StudentTuition = Money{};
+    }
     classesBy = ClassCount(student) - classesBefore;
     minutesBy = student.weeklyMinutes - minutesBefore;
     return true;

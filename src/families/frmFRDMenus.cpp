@@ -57,6 +57,13 @@ QPushButton* frmFRD::addButton(int index, const QString& caption, const QString&
   return button;
 }
 
+void frmFRD::setIndicatorCaption(QPushButton* button, const QString& caption) {
+  button->setText(caption);
+  // Without its command, a captionless button would be a blank that does
+  // nothing: it stands only while its caption says something.
+  button->setVisible(!caption.isEmpty() || !IsLaterCommand(button->objectName().toStdString()));
+}
+
 void frmFRD::enableCommand(const char* name, bool enabled) {
   const QString objectName = QString::fromLatin1(name);
   enabled = enabled && !IsLaterCommand(name);
@@ -184,6 +191,8 @@ QWidget* frmFRD::buildButtons() {
   auto* first = new QHBoxLayout;
   for (const Button& b : money)
     first->addWidget(addButton(b.index, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.command));
+  // Button 5 has neither caption nor command: a blank in the row.
+  findChild<QPushButton*>(QStringLiteral("cmdMenu5"))->hide();
   first->addStretch();
   auto* second = new QHBoxLayout;
   for (const Button& b : moves)
