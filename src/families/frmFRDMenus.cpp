@@ -189,10 +189,12 @@ QWidget* frmFRD::buildButtons() {
       {15, "New", " Register A New Family ", nullptr},
   };
   auto* first = new QHBoxLayout;
-  for (const Button& b : money)
-    first->addWidget(addButton(b.index, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.command));
-  // Button 5 has neither caption nor command: a blank in the row.
-  findChild<QPushButton*>(QStringLiteral("cmdMenu5"))->hide();
+  for (const Button& b : money) {
+    QPushButton* button = addButton(b.index, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.command);
+    // Button 5 has neither caption nor command: it would be a blank in the row.
+    if (b.index == 5) button->hide();
+    first->addWidget(button);
+  }
   first->addStretch();
   auto* second = new QHBoxLayout;
   for (const Button& b : moves)

@@ -455,6 +455,8 @@ TEST_F(frmFRDTest, TheDisplaysLeadToEachOtherAtTheFamilyAndStudentShownAmongName
   EXPECT_EQ(frd->currentFamilyNumber(), 41);
   FindControl<QAction>(frd, "mnuSRD")->trigger();
   EXPECT_EQ(srd->currentStudentNumber(), 9);
+  dialogs.expectInput("5");
+  FindControl<QPushButton>(srd, "cmdFind")->click();
   EXPECT_TRUE(dialogs.done());
 
   // A posting date set in one display shows in both.
