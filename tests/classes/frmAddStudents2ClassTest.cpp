@@ -22,6 +22,9 @@
 #include "records/StudentLookup.h"
 #include "startup/Startup.h"
 
+// Failures show the texts themselves.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace pv::test {
 namespace {
 
@@ -160,7 +163,9 @@ TEST_F(frmAddStudents2ClassTest, ListsNamesRegardlessOfCaseAndAddsTheStudentOfTh
                                                "Young, Tim             3", "Zimmerman-Whitfield,   5"}));
   EXPECT_EQ(Texts("lstInTheClass"), (QStringList{"de Vries, Jan          ", "Evans, Bo              "}));
 
-  DoubleClick("lstStudents", 3);
+  const int row = static_cast<int>(Texts("lstStudents").indexOf(QStringLiteral("Zimmerman-Whitfield,   5")));
+  ASSERT_GE(row, 0);
+  DoubleClick("lstStudents", row);
   EXPECT_EQ(OnDisk(5).classSlots, (Slots{1, 1}));
   EXPECT_EQ(Enrolled(1), 3);
   EXPECT_EQ(Texts("lstStudents").size(), 3);
