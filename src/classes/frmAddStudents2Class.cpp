@@ -10,7 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "classes/ClassFile.h"
@@ -49,6 +50,24 @@ QListWidget* FixedList(QWidget* parent, const char* name, const QString& tip) {
   list->setToolTip(tip);
   list->hide();
   return list;
+}
+
+// A question mark on a blue disc.
+QPixmap HelpPicture() {
+  QPixmap picture(24, 24);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(30, 80, 170));
+  painter.drawEllipse(QRectF(1, 1, 22, 22));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setBold(true);
+  font.setPixelSize(17);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("?"));
+  return picture;
 }
 
 std::vector<StudentRecord> ReadAllStudents(Session& session) {
@@ -98,7 +117,8 @@ frmAddStudents2Class::frmAddStudents2Class(Session& session, QWidget* opener)
   connect(esc, &QPushButton::clicked, this, &QDialog::reject);
   // The help picture opens the same help as the menu.
   QPushButton* picHelp = CommandButton(this, "picHelp", QString(), QStringLiteral(" Help "));
-  picHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  picHelp->setIcon(HelpPicture());
+  picHelp->setIconSize(QSize(24, 24));
   picHelp->setAccessibleName(QStringLiteral("Help"));
   picHelp->setFlat(true);
   connect(picHelp, &QPushButton::clicked, this, [this] { RunGuarded(session_, [this] { showHelp(); }); });
