@@ -235,6 +235,10 @@ SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_vi
       MoveCounts(classes, session.classCount, moves.dropped, -1, written);
       student.weeklyMinutes = WeeklyMinutes(student, ClassLengths(classes, session.classCount));
       PriceStudent(session, student);
+      if (moves.droppedAll) {
+        student.weeklyMinutes = 0;
+        student.StudentTuition = Money{};
+      }
       written.write(session.studentFile, recordNum, std::move(before), EncodeStudentRecord(student));
       MoveFamilyTotals(session, student.FamilyNumber, ClassCount(student) - classesBefore,
                        student.weeklyMinutes - minutesBefore);

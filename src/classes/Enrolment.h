@@ -56,14 +56,17 @@ std::vector<int> ParseClassNumbers(std::string_view answer);
 // The SRD's change of a student's classes. Under the student file's lock the
 // student is read again (found again by number when another workstation moved
 // it); `change` changes the slots and says which classes were added and which
-// dropped (nothing written when both are empty). The classes' counts follow,
+// dropped (nothing written when there is no move). The classes' counts follow,
 // the weekly minutes and tuition are recomputed and the student written; then
 // the family's class count and minutes move by the student's change and its
 // share is priced again.
 struct ClassMoves {
   std::vector<int> added;
   std::vector<int> dropped;
-  bool empty() const { return added.empty() && dropped.empty(); }
+  // Drop All: the weekly minutes and tuition become 0 whatever the scales and
+  // codes say (a student kept out of the scales is in no class to pay for).
+  bool droppedAll = false;
+  bool empty() const { return added.empty() && dropped.empty() && !droppedAll; }
 };
 SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_view location,
                                                 std::int64_t& recordNum, std::int16_t studentNumber,

@@ -4,6 +4,7 @@
 
 #include "classes/Enrolment.h"
 #include "records/SortValues.h"
+#include "records/TextCase.h"
 #include "records/TextRecords.h"
 
 namespace pv {
@@ -12,6 +13,14 @@ namespace {
 std::string Padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
+}
+
+// The name lists' order: by character code of the upper-case texts.
+bool BeforeRegardlessOfCase(std::string_view a, std::string_view b) {
+  const std::string upperA = UpperCase(a);
+  const std::string upperB = UpperCase(b);
+  return std::lexicographical_compare(upperA.begin(), upperA.end(), upperB.begin(), upperB.end(),
+                                      [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
 }  // namespace
@@ -43,16 +52,12 @@ ClassStudentLists BuildClassStudentLists(const std::vector<StudentRecord>& stude
       lists.inTheClass.push_back(Padded(s.StudentName.substr(0, 22), 22) + " ");
     else
       lists.offered.push_back({Padded(s.StudentName.substr(0, 20), 20) + "   " + std::to_string(s.StudentNumber),
-                               static_cast<std::int64_t>(i) + 1});
+                               static_cast<std::int64_t>(i) + 1, s.StudentNumber});
   }
   std::stable_sort(lists.offered.begin(), lists.offered.end(),
-                   [](const OfferedStudent& a, const OfferedStudent& b) { return a.text < b.text; });
-  std::stable_sort(lists.inTheClass.begin(), lists.inTheClass.end());
+                   [](const OfferedStudent& a, const OfferedStudent& b) { return BeforeRegardlessOfCase(a.text, b.text); });
+  std::stable_sort(lists.inTheClass.begin(), lists.inTheClass.end(), BeforeRegardlessOfCase);
   return lists;
-}
-
-int StudentNumberOfEntry(const std::string& entry) {
-  return WholeValue(entry.size() > 5 ? std::string_view(entry).substr(entry.size() - 5) : std::string_view(entry));
 }
 
 std::string ClassHeading(const std::string& entry) { return entry.size() > 3 ? entry.substr(3, 32) : std::string(); }

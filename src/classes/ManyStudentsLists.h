@@ -22,6 +22,7 @@ std::vector<std::string> ManyStudentsClassList(const std::vector<ClassRecord>& c
 struct OfferedStudent {
   std::string text;  // the first 20 characters of the name, three blanks, the number
   std::int64_t recordNumber = 0;
+  std::int16_t studentNumber = 0;  // as read: the record is found again by it under the lock
 };
 
 struct ClassStudentLists {
@@ -31,11 +32,9 @@ struct ClassStudentLists {
 
 // From the student file's records (`students[i]` is record i + 1): names
 // beginning with a blank and students in 15 or more classes are passed over;
-// those holding the class are in the class's list. Both lists in name order.
+// those holding the class are in the class's list. Both lists in the name
+// lists' order: alphabetical regardless of case, names alike in record order.
 ClassStudentLists BuildClassStudentLists(const std::vector<StudentRecord>& students, int classNumber);
-
-// The student number an offered entry carries: its last five characters.
-int StudentNumberOfEntry(const std::string& entry);
 
 // The heading over the class's students: characters 4 to 35 of the class entry.
 std::string ClassHeading(const std::string& entry);

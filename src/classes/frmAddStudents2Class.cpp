@@ -4,11 +4,14 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "classes/ClassFile.h"
@@ -33,6 +36,9 @@ constexpr int kClassListLeftTwips = 1800;
 constexpr int kClassListTopTwips = 240;
 constexpr int kClassListWidthTwips = 3855;
 constexpr int kClassListHeightTwips = 5070;
+// What an entry of the students who may be added carries.
+constexpr int kRecordNumberRole = Qt::UserRole;
+constexpr int kStudentNumberRole = Qt::UserRole + 1;
 
 QListWidget* FixedList(QWidget* parent, const char* name, const QString& tip) {
   auto* list = new QListWidget(parent);
@@ -44,6 +50,24 @@ QListWidget* FixedList(QWidget* parent, const char* name, const QString& tip) {
   list->setToolTip(tip);
   list->hide();
   return list;
+}
+
+// A question mark on a blue disc.
+QPixmap HelpPicture() {
+  QPixmap picture(24, 24);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(30, 80, 170));
+  painter.drawEllipse(QRectF(1, 1, 22, 22));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setBold(true);
+  font.setPixelSize(17);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("?"));
+  return picture;
 }
 
 std::vector<StudentRecord> ReadAllStudents(Session& session) {
@@ -91,6 +115,13 @@ frmAddStudents2Class::frmAddStudents2Class(Session& session, QWidget* opener)
   QPushButton* esc = CommandButton(this, "cmdEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"));
   esc->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(esc, &QPushButton::clicked, this, &QDialog::reject);
+  // The help picture opens the same help as the menu.
+  QPushButton* picHelp = CommandButton(this, "picHelp", QString(), QStringLiteral(" Help "));
+  picHelp->setIcon(HelpPicture());
+  picHelp->setIconSize(QSize(24, 24));
+  picHelp->setAccessibleName(QStringLiteral("Help"));
+  picHelp->setFlat(true);
+  connect(picHelp, &QPushButton::clicked, this, [this] { RunGuarded(session_, [this] { showHelp(); }); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
@@ -101,7 +132,11 @@ frmAddStudents2Class::frmAddStudents2Class(Session& session, QWidget* opener)
   students->addWidget(lstInTheClass_, 1, 1);
   layout->addLayout(students, 1);
   layout->addStretch(0);  // keeps Esc at the foot while the student lists are hidden
-  layout->addWidget(esc, 0, Qt::AlignRight);
+  auto* foot = new QHBoxLayout;
+  foot->addWidget(picHelp);
+  foot->addStretch();
+  foot->addWidget(esc);
+  layout->addLayout(foot);
 
   const int width = lstStudents_->fontMetrics().horizontalAdvance(QString(60, QChar('0'))) + 60;
   const int classListRight = TwipsToPixels(kClassListLeftTwips, logicalDpiX()) + classListWidth();
@@ -174,7 +209,8 @@ void frmAddStudents2Class::makeTheLists() {
   lstInTheClass_->clear();
   for (const OfferedStudent& s : lists.offered) {
     auto* item = new QListWidgetItem(ToQString(s.text), lstStudents_);
-    item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qlonglong>(s.recordNumber)));
+    item->setData(kRecordNumberRole, QVariant::fromValue(static_cast<qlonglong>(s.recordNumber)));
+    item->setData(kStudentNumberRole, QVariant::fromValue(static_cast<int>(s.studentNumber)));
   }
   for (const std::string& text : lists.inTheClass) lstInTheClass_->addItem(ToQString(text));
   for (QWidget* shown : {static_cast<QWidget*>(lstStudents_), static_cast<QWidget*>(lstInTheClass_),
@@ -187,16 +223,14 @@ void frmAddStudents2Class::addStudent(int row) {
     session_.dialogs.beep();
     return;
   }
-  const int number = StudentNumberOfEntry(FromQString(lstStudents_->item(row)->text()));
-  std::int64_t recordNum = StudentRecordNum(session_, number);
-  if (recordNum == 0) {
-    session_.dialogs.beep();
-    return;
-  }
-  // The student is found again by number under the lock: another
-  // workstation's permanent delete may have moved the records.
-  const SavedRecord<StudentRecord> saved = EnrolOnly(session_, "lstStudents DblClick frmAddStudents2Class",
-                                                     recordNum, static_cast<std::int16_t>(number), classNumber_);
+  // The student is the one the entry was read from, found again by its number
+  // under the lock: another workstation's permanent delete may have moved the
+  // records, or removed the student.
+  const QListWidgetItem* item = lstStudents_->item(row);
+  std::int64_t recordNum = item->data(kRecordNumberRole).toLongLong();
+  const auto number = static_cast<std::int16_t>(item->data(kStudentNumberRole).toInt());
+  const SavedRecord<StudentRecord> saved =
+      EnrolOnly(session_, "lstStudents DblClick frmAddStudents2Class", recordNum, number, classNumber_);
   if (saved.outcome == SaveOutcome::RecordGone) MsgStudentNotFound(session_, number);
   makeTheLists();
 }

@@ -41,7 +41,7 @@ void FindSelectAFamily(Session& session, const std::function<void(int listIndex)
   WalkFindAnswer(session, typed,
                  {session.familyTables.nameList, "Family", show,
                   [&](long number) { ShowByNumber(session, number, show); },
-                  [&](const std::string& text) { MsgFamilyNameNotFound(session, text); }});
+                  [&](const std::string& text) { MsgFamilyNameNotFound(session, text); }, false});
 }
 
 }  // namespace pv

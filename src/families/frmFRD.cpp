@@ -79,6 +79,7 @@ QWidget* frmFRD::buildFields() {
       showAFamily(found < 0 ? 0 : found);
     });
   });
+  cboName_->installEventFilter(this);
   lblCreditCard_ = NamedLabel(panel, QStringLiteral("lblCreditCard"), QStringLiteral("*"));
   lblCreditCard_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   lblCreditCard_->setToolTip(QStringLiteral(" A Red * = Automatic Credit Card Billing "));
@@ -134,6 +135,7 @@ QWidget* frmFRD::buildFields() {
   cmdOwes_ = CommandButton(panel, "cmdOwes", QString(), QStringLiteral(" This Family Owes Money "));
   cmdOwes_->setFixedWidth(cmdOwes_->fontMetrics().horizontalAdvance(QStringLiteral("$$$$")));
   cmdOwes_->setEnabled(false);  // it opens the ledger, which arrives later
+  setIndicatorCaption(cmdOwes_, QString());
   auto* owes = new QHBoxLayout;
   owes->addWidget(cmdOwes_);
   for (const char* name : {"cmdEMail", "cmdPhone"}) {
@@ -239,6 +241,7 @@ bool frmFRD::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (watched == cboName_ && event->type() == QEvent::FocusIn) undoField_ = -1;
   const bool click = event->type() == QEvent::MouseButtonPress &&
                      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
   const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;

@@ -108,6 +108,8 @@ class frmFRD : public QMainWindow {
   // Enables a command that this window carries out; the commands whose windows
   // are not part of the program yet stay disabled whatever the family.
   void enableCommand(const char* name, bool enabled);
+  // The "$" button: the caption the family calls for.
+  void setIndicatorCaption(QPushButton* button, const QString& caption);
 
   // Showing (frmFRDShow.cpp).
   void fillNameList();
@@ -148,7 +150,10 @@ class frmFRD : public QMainWindow {
   std::array<std::string, kFamilyFields> undoTexts_;
   std::array<std::string, kFamilyFields> savedTexts_;
   std::bitset<kFamilyFields> typedInto_;
-  int lastFieldEntered_ = -1;
+  int lastFieldEntered_ = -1;  // the field that has the cursor, or -1
+  // The field Undo puts back: the last one that had the cursor, until the
+  // name box takes it (-1).
+  int undoField_ = -1;
   bool fallingBack_ = false;  // showing another family after a refused repair
 
   QComboBox* cboName_ = nullptr;

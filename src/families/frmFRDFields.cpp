@@ -18,6 +18,7 @@ std::string frmFRD::entryText(int entry) const { return FromQString(txtFRD_[entr
 void frmFRD::setEntryText(int entry, const std::string& text) { txtFRD_[entry]->setText(ToQString(text)); }
 
 void frmFRD::fieldEntered(int entry) {
+  undoField_ = entry;
   // Back from a box or another window, the cursor never left the field.
   if (lastFieldEntered_ == entry) return;
   lastFieldEntered_ = entry;
@@ -39,9 +40,9 @@ void frmFRD::fieldLeft(int entry) {
 }
 
 void frmFRD::undo() {
-  if (lastFieldEntered_ < 0) return;
-  setEntryText(lastFieldEntered_, undoTexts_[lastFieldEntered_]);
-  typedInto_.set(static_cast<std::size_t>(lastFieldEntered_));
+  if (undoField_ < 0) return;
+  setEntryText(undoField_, undoTexts_[undoField_]);
+  typedInto_.set(static_cast<std::size_t>(undoField_));
 }
 
 void frmFRD::memberClicked(QListWidgetItem* item) {

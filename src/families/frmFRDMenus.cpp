@@ -57,6 +57,13 @@ QPushButton* frmFRD::addButton(int index, const QString& caption, const QString&
   return button;
 }
 
+void frmFRD::setIndicatorCaption(QPushButton* button, const QString& caption) {
+  button->setText(caption);
+  // Without its command, a captionless button would be a blank that does
+  // nothing: it stands only while its caption says something.
+  button->setVisible(!caption.isEmpty() || !IsLaterCommand(button->objectName().toStdString()));
+}
+
 void frmFRD::enableCommand(const char* name, bool enabled) {
   const QString objectName = QString::fromLatin1(name);
   enabled = enabled && !IsLaterCommand(name);
@@ -182,8 +189,12 @@ QWidget* frmFRD::buildButtons() {
       {15, "New", " Register A New Family ", nullptr},
   };
   auto* first = new QHBoxLayout;
-  for (const Button& b : money)
-    first->addWidget(addButton(b.index, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.command));
+  for (const Button& b : money) {
+    QPushButton* button = addButton(b.index, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.command);
+    // Button 5 has neither caption nor command: it would be a blank in the row.
+    if (b.index == 5) button->hide();
+    first->addWidget(button);
+  }
   first->addStretch();
   auto* second = new QHBoxLayout;
   for (const Button& b : moves)

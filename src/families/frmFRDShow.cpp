@@ -106,7 +106,7 @@ void frmFRD::showAFamily(int listIndex) {
     item->setData(Qt::UserRole, QVariant::fromValue(member->StudentNumber));
   }
   familyClassList_ = FamilyClassList(*shown);
-  cmdOwes_->setText(FamilyOwesMoney(current_) ? QStringLiteral("$") : QString());
+  setIndicatorCaption(cmdOwes_, FamilyOwesMoney(current_) ? QStringLiteral("$") : QString());
   lblWarning_->setVisible(members == 1);
   lblWarning2_->setVisible(members == 0);
   lblFYandStudio_->setText(ToQString(FamilyBanner(session_)));
@@ -169,7 +169,7 @@ void frmFRD::showNoFamily() {
   lblRecordNum_->setText(ToQString(FamilyRecordCaption(0, session_.familyCount)));
   Label4_->clear();
   lblTotalFamilyMinutes_->clear();
-  cmdOwes_->setText(QString());
+  setIndicatorCaption(cmdOwes_, QString());
   for (QLabel* label : {lblCreditCard_, lblTempDeleted_, lblWarning_, lblWarning2_}) label->hide();
   for (const char* name : {"mnuChangeName", "mnuDelete", "mnuTemporaryDelete"}) enableCommand(name, false);
   lblFYandStudio_->setText(ToQString(FamilyBanner(session_)));

@@ -24,7 +24,8 @@ bool ConfirmEachMatch(Session& session, const std::string& typed, const NameList
     const Answer answer = session.dialogs.show(
         {"Found this " + std::string(find.kind) + " - Ok?",
          {"IS THIS THE CORRECT " + UpperCase(find.kind) + "?", "",
-          "(If No, Pavolistra will continue the search for " + wanted + ")."},
+          "(If No, Pavolistra will continue the search for " + (find.repeatsInUpperCase ? wanted : typed) +
+              ")."},
          Buttons::YesNo});
     if (answer == Answer::Yes) return true;
   }

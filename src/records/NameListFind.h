@@ -20,6 +20,9 @@ struct NameListFind {
   std::function<void(int listIndex)> show;
   std::function<void(long number)> byNumber;                // a number from 1 to 32000
   std::function<void(const std::string& typed)> notFound;  // a letter or text without a hit
+  // The confirmation box repeats the text sought in upper case (students) or
+  // as typed (families).
+  bool repeatsInUpperCase = true;
 };
 
 // Empty, cancelled, or a number below 0 or above 32000: nothing.

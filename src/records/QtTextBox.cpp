@@ -1,15 +1,33 @@
 #include "records/QtTextBox.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPalette>
+#include <QVariant>
 #include <QWidget>
 
 namespace pv {
 namespace {
 
-const char* const kFocused = "color: white; background-color: red;";
-const char* const kUnfocused = "color: darkblue; background-color: white;";
+// The box's own text colour without the cursor, kept on the box.
+constexpr const char* kTextColourProperty = "pvTextColour";
+
+QColor UnfocusedText(const QWidget* box) {
+  const QVariant colour = box->property(kTextColourProperty);
+  return colour.isValid() ? colour.value<QColor>() : QColor(Qt::darkBlue);
+}
+
+// The colours of an enabled box; a disabled box keeps the style's grey.
+void PaintTextBox(QWidget* box, bool focused) {
+  QPalette palette = box->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Text, focused ? QColor(Qt::white) : UnfocusedText(box));
+    palette.setColor(group, QPalette::Base, focused ? QColor(Qt::red) : QColor(Qt::white));
+  }
+  box->setPalette(palette);
+}
 
 class TextBoxRules : public QObject {
  public:
@@ -20,10 +38,10 @@ class TextBoxRules : public QObject {
     auto* box = static_cast<QWidget*>(watched);
     switch (event->type()) {
       case QEvent::FocusIn:
-        box->setStyleSheet(QString::fromLatin1(kFocused));
+        PaintTextBox(box, true);
         break;
       case QEvent::FocusOut:
-        box->setStyleSheet(QString::fromLatin1(kUnfocused));
+        PaintTextBox(box, false);
         break;
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -67,12 +85,17 @@ bool LeftByTheUser(const QEvent* focusEvent) {
 
 void SetTextBoxEnabled(QWidget* box, bool enabled) {
   box->setEnabled(enabled);
-  box->setStyleSheet(enabled ? QString::fromLatin1(box->hasFocus() ? kFocused : kUnfocused) : QString());
+  PaintTextBox(box, enabled && box->hasFocus());
 }
 
 void MakeTextBox(QWidget* box) {
-  box->setStyleSheet(QString::fromLatin1(box->hasFocus() ? kFocused : kUnfocused));
+  PaintTextBox(box, box->hasFocus());
   box->installEventFilter(new TextBoxRules(box));
+}
+
+void SetTextBoxColour(QWidget* box, const QColor& text) {
+  box->setProperty(kTextColourProperty, text);
+  PaintTextBox(box, box->hasFocus());
 }
 
 }  // namespace pv

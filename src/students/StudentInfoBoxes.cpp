@@ -20,7 +20,7 @@ void ShowPreviousStatement(Session& session, const StudentRecord& student) {
 
 void ShowTotalPrice(Session& session, Money total) {
   session.dialogs.show({"Total Price of Classes",
-                        {"The total price of this student's classes is " + FormatCurrency(total) + ".",
+                        {"The total price of this student's classes is " + FormatCurrency(total) + ".", "",
                          "This is a total of the prices for all of the classes the student is taking,",
                          "provided that you entered Class Prices when creating classes."}});
 }

@@ -115,10 +115,9 @@ QWidget* frmSRD::buildFields() {
     auto* box = new QLineEdit(panel);
     box->setObjectName(QStringLiteral("txtSRD%1").arg(n));
     box->setMaxLength(kEntries[n].maxLength);
-    // This window's rules first, so the colours of a box left are this window's.
     box->installEventFilter(this);
     MakeTextBox(box);
-    setFieldColours(box, false);
+    SetTextBoxColour(box, Qt::darkGreen);
     connect(box, &QLineEdit::textEdited, this, [this, n] { typedInto_.set(static_cast<std::size_t>(n)); });
     txtSRD_[n] = box;
     lblSRD_[n] = NamedLabel(panel, QStringLiteral("lblSRD%1").arg(n), QString::fromLatin1(kEntries[n].caption));
@@ -213,13 +212,6 @@ QWidget* frmSRD::buildFields() {
   return panel;
 }
 
-void frmSRD::setFieldColours(QLineEdit* box, bool focused) {
-  // A disabled field (a temporarily deleted student's) is greyed as usual.
-  box->setStyleSheet(focused ? QStringLiteral("color: white; background-color: red;")
-                             : QStringLiteral("QLineEdit { color: darkgreen; background-color: white; }"
-                                              "QLineEdit:disabled { color: gray; background-color: #f0f0f0; }"));
-}
-
 void frmSRD::load() {
   Dialogs& dialogs = session_.dialogs;
   if (!dialogs.progress().visible()) dialogs.progress().show(1000);
@@ -233,7 +225,6 @@ void frmSRD::load() {
   showIncomeDate();
   WriteDefaultCodes(session_, "Form Load frmSRD");
   codes_ = LoadCodeTable(session_, "Form Load frmSRD");
-  for (QLineEdit* box : txtSRD_) setFieldColours(box, false);
   dialogs.progress().close();
   resize(TwipsToPixels(kWidthTwips, logicalDpiX()), TwipsToPixels(kHeightTwips, logicalDpiY()));
   PlaceOnScreen(this, 0);
@@ -273,11 +264,9 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
     if (watched != txtSRD_[n]) continue;
     switch (event->type()) {
       case QEvent::FocusIn:
-        setFieldColours(txtSRD_[n], true);
         RunGuarded(session_, [&] { fieldEntered(n); });
         break;
       case QEvent::FocusOut:
-        setFieldColours(txtSRD_[n], false);
         if (LeftByTheUser(event) && lastFieldEntered_ == n)
           RunGuarded(session_, [&] { fieldLeft(n); });
         break;
@@ -317,7 +306,7 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (click && watched == lblFamilyNumber_) {
-    if (current_.FamilyNumber > 0) command([&] { familyRecordDisplay(); });
+    if (current_.FamilyNumber > 0) command([&] { studentsFamily(); });
     return true;
   }
   if (click && watched == picStudent_) {
@@ -340,9 +329,12 @@ void frmSRD::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmSRD::closeEvent(QCloseEvent* event) {
-  // The close box leaves for the Main Window; the window stays loaded.
+  // The close box leaves for the Main Window, the window staying loaded; while
+  // the class pick list shows, it only ends the picking as Quit does.
   event->ignore();
-  command([&] { toMainWindow(); });
+  command([&] {
+    if (picking_) quitEnrolment(); else toMainWindow();
+  });
 }
 
 }  // namespace pv

@@ -70,7 +70,10 @@ class frmSRD : public QMainWindow {
 
   // The commands, as the menus and buttons call them.
   void toMainWindow();
+  // F6 and the "FRD" button: the family display at the family it shows.
   void familyRecordDisplay();
+  // A click on the family number: the family display at the student's family.
+  void studentsFamily();
   void findSelectAStudent();
   void searchAllYears();
   void nextStudent();
@@ -121,6 +124,8 @@ class frmSRD : public QMainWindow {
   // Enables a command that this window carries out; the commands whose windows
   // are not part of the program yet stay disabled whatever the student.
   void enableCommand(const char* name, bool enabled);
+  // The "$" and "E" buttons: the caption the student calls for.
+  void setIndicatorCaption(QPushButton* button, const QString& caption);
 
   // Picking and drop mode: the fields, name box, menus and buttons disabled
   // but for the ones the mode uses; back to normal with both false.
@@ -129,6 +134,8 @@ class frmSRD : public QMainWindow {
   std::string shownName() const;
   // Runs the change under the locks and shows the student as written.
   bool changeClasses(std::string_view location, const std::function<ClassMoves(StudentRecord&)>& change);
+
+  void toFamilyDisplay(std::int16_t familyNumber);
 
   // Showing (frmSRDShow.cpp).
   void fillNameList();
@@ -149,7 +156,6 @@ class frmSRD : public QMainWindow {
   bool codesKey(QKeyEvent* key);
   void setEntryText(int entry, const std::string& text);
   std::string entryText(int entry) const;
-  void setFieldColours(QLineEdit* box, bool focused);
 
   Session& session_;
   std::function<void()> toMainWindow_;

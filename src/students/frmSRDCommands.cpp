@@ -24,7 +24,8 @@
 
 namespace pv {
 void frmSRD::toMainWindow() {
-  // The class pick list, once enrolment is part of the window, closes first here.
+  // Drop mode ends without a change: the window comes back in its normal state.
+  if (dropping_) setEnrolmentMode(false, false);
   updateCurrentStudent();
   session_.returnTo = '\0';
   picStudent_->hide();
@@ -32,12 +33,18 @@ void frmSRD::toMainWindow() {
   if (toMainWindow_) toMainWindow_();
 }
 
-void frmSRD::familyRecordDisplay() {
+void frmSRD::familyRecordDisplay() { toFamilyDisplay(0); }
+
+void frmSRD::studentsFamily() {
+  if (current_.FamilyNumber > 0) toFamilyDisplay(current_.FamilyNumber);
+}
+
+void frmSRD::toFamilyDisplay(std::int16_t familyNumber) {
   updateCurrentStudent();
   if (!showFamily_) return;
   picStudent_->hide();
   setEnabled(false);
-  showFamily_(current_.FamilyNumber);
+  showFamily_(familyNumber);
 }
 
 void frmSRD::findSelectAStudent() {
@@ -98,9 +105,9 @@ void frmSRD::changeName() {
 }
 
 void frmSRD::classListConfiguration() {
-  if (!AskClassListOrderChange(session_)) return;
-  rebuildClassLines();
-  fillSchedule();
+  // The lists follow the order asked for, and Refresh runs whatever the answer.
+  AskClassListOrderChange(session_);
+  refresh();
 }
 
 void frmSRD::toggleCodeList() {

@@ -212,7 +212,7 @@ void frmSRD::dropAllClasses() {
     return;
   }
   setEnrolmentMode(false, false);
-  changeClasses("cmdAll_Click frmSRD", [](StudentRecord& s) { return ClassMoves{{}, TakeOutOfAllClasses(s)}; });
+  changeClasses("cmdAll_Click frmSRD", [](StudentRecord& s) { return ClassMoves{{}, TakeOutOfAllClasses(s), true}; });
   reshowCurrent();
 }
 

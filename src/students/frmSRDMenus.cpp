@@ -62,6 +62,13 @@ QPushButton* frmSRD::addButton(const char* name, const QString& caption, const Q
   return button;
 }
 
+void frmSRD::setIndicatorCaption(QPushButton* button, const QString& caption) {
+  button->setText(caption);
+  // Without its command, a captionless button would be a blank that does
+  // nothing: it stands in the row only while its caption says something.
+  button->setVisible(!caption.isEmpty() || !IsLaterCommand(button->objectName().toStdString()));
+}
+
 void frmSRD::enableCommand(const char* name, bool enabled) {
   const QString objectName = QString::fromLatin1(name);
   enabled = enabled && !IsLaterCommand(name);
@@ -175,6 +182,7 @@ QWidget* frmSRD::buildButtons() {
   cmdEmail_ = addButton("cmdEmail", QString(), QStringLiteral(" E-Mail Addresses "), nullptr);
   for (QPushButton* b : {cmdDollar_, cmdEmail_}) {
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("$$$$")));
+    setIndicatorCaption(b, QString());
     money->addWidget(b);
   }
   money->addStretch();

@@ -72,10 +72,10 @@ void frmSRD::showAStudent(int listIndex) {
   lblStudentNumber_->setText(ToQString(StudentNumberCaption(currentStudentNumber_)));
   fillFields();
   showFamily();
-  cmdDollar_->setText(OwesMoney(current_) ? QStringLiteral("$") : QString());
+  setIndicatorCaption(cmdDollar_, OwesMoney(current_) ? QStringLiteral("$") : QString());
   lblCreditCard_->setVisible(!current_.CreditCardStatus.empty() && current_.CreditCardStatus.front() == '1');
   fillSchedule();
-  cmdEmail_->setText(StudentHasEmail(session_, currentStudentNumber_) ? QStringLiteral("E") : QString());
+  setIndicatorCaption(cmdEmail_, StudentHasEmail(session_, currentStudentNumber_) ? QStringLiteral("E") : QString());
 
   const bool editable = !temporarilyDeleted_;
   for (int n = 0; n < kStudentEntries; ++n) txtSRD_[n]->setEnabled(editable || n == 12);
@@ -155,8 +155,8 @@ void frmSRD::showNoStudent() {
   lstSchedule_->clear();
   scheduleLines_.clear();
   lblSummary_->clear();
-  cmdDollar_->setText(QString());
-  cmdEmail_->setText(QString());
+  setIndicatorCaption(cmdDollar_, QString());
+  setIndicatorCaption(cmdEmail_, QString());
   lblCreditCard_->hide();
   for (const char* name : {"mnuChangeName", "mnuPermanentDelete", "mnuTemporaryDelete"}) enableCommand(name, false);
   lblBanner_->setText(ToQString(StudentBanner(session_)));

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 
 #include "StudentFileBytes.h"
+#include "EnrolmentFolderCheck.h"
 #include "FindControl.h"
 #include "Processes.h"
 #include "RecordDisplayFixture.h"
@@ -18,6 +20,10 @@
 #include "records/FileNames.h"
 #include "records/QtPlacement.h"
 #include "records/StudentLookup.h"
+#include "startup/Startup.h"
+
+// Failures show the texts themselves.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace pv::test {
 namespace {
@@ -120,11 +126,53 @@ TEST_F(frmAddStudents2ClassTest, ReadOnlyAccessIsRefused) {
   EXPECT_TRUE(opener.isEnabled());
 }
 
-TEST_F(frmAddStudents2ClassTest, HelpShowsItsTopic) {
+TEST_F(frmAddStudents2ClassTest, TheMenuAndTheHelpPictureShowItsTopic) {
   Open();
   FindControl<QAction>(window.data(), "mnuHelp")->trigger();
-  ASSERT_EQ(help.shown.size(), 1u);
+  QPushButton* picture = FindControl<QPushButton>(window.data(), "picHelp");
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_FALSE(picture->icon().isNull());
+  picture->click();
+  ASSERT_EQ(help.shown.size(), 2u);
   EXPECT_EQ(help.shown[0].title, "Adding Many Students to A Class At One Time");
+  EXPECT_EQ(help.shown[1].title, "Adding Many Students to A Class At One Time");
+}
+
+TEST_F(frmAddStudents2ClassTest, ListsNamesRegardlessOfCaseAndAddsTheStudentOfTheEntry) {
+  // Class 1 holds two students; the 20 characters shown of the last name
+  // reach its number's column.
+  std::string classes;
+  for (int c = 1; c <= 2; ++c)
+    classes += EncodeClassRecord(BuildClassRecord(c, {"Mon", "4:00P-5:00", "Tap", "Ann", "1", "45", ""},
+                                                  c == 1 ? 2 : 0, '\0'));
+  WriteBytes(session.dataFolder / kClassFile.name, classes);
+  auto inClassOne = [&](std::int16_t number, const std::string& name) {
+    StudentRecord s = Student(number, name, {1, 1});
+    s.weeklyMinutes = 45;
+    return s;
+  };
+  Write({Student(3, "Young, Tim", {}), Student(4, "van Dyke, Ann", {}), inClassOne(6, "Evans, Bo"),
+         inClassOne(8, "de Vries, Jan"), Student(5, "Zimmerman-Whitfield, Al", {}), Student(11, "Abel, Kim", {})});
+  CompleteDataFolder(session, 2);
+  LoadStudentTables(session);
+  window = ShowAddStudents2Class(session, &opener);
+  ASSERT_TRUE(window);
+  DoubleClick("lstClasses", 0);
+  ASSERT_EQ(window->chosenClass(), 1);
+  EXPECT_EQ(Texts("lstStudents"), (QStringList{"Abel, Kim              11", "van Dyke, Ann          4",
+                                               "Young, Tim             3", "Zimmerman-Whitfield,   5"}));
+  EXPECT_EQ(Texts("lstInTheClass"), (QStringList{"de Vries, Jan          ", "Evans, Bo              "}));
+
+  const int row = static_cast<int>(Texts("lstStudents").indexOf(QStringLiteral("Zimmerman-Whitfield,   5")));
+  ASSERT_GE(row, 0);
+  DoubleClick("lstStudents", row);
+  EXPECT_EQ(OnDisk(5).classSlots, (Slots{1, 1}));
+  EXPECT_EQ(Enrolled(1), 3);
+  EXPECT_EQ(Texts("lstStudents").size(), 3);
+  EXPECT_TRUE(dialogs.done());
+  // The minutes follow at the office's next Refresh.
+  RecalculateTuition(session);
+  EXPECT_EQ(EnrolmentFolderProblems(session.dataFolder), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(FindFamilyTest, TheBoxesSayWhatWasNotFound) {
   const int beepsBefore = dialogs.beeps;
   FindSelectAFamily(session, [](int) {});
   EXPECT_EQ(dialogs.shown.at(1).text(),
-            "IS THIS THE CORRECT FAMILY?\r\n\r\n(If No, Pavolistra will continue the search for LEE).");
+            "IS THIS THE CORRECT FAMILY?\r\n\r\n(If No, Pavolistra will continue the search for lee).");
   const MessageBox& notFound = dialogs.shown.at(3);
   EXPECT_EQ(notFound.text(),
             "Can't find a Name lee.\r\nEnter any part of an actual name in your records,\r\n"

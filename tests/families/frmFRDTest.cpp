@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -340,6 +341,53 @@ TEST_F(frmFRDTest, CopyUndoHelpAndTheUnsupportedBoxes) {
   EXPECT_FALSE(Command("mnuRecital")->isEnabled());
 }
 
+TEST_F(frmFRDTest, UndoPutsBackTheFieldLastEnteredUntilTheNameBoxTakesTheCursor) {
+  FamilyRecord lane = Family(42, "Lane, Ada");
+  lane.Address = "12 Elm Street";
+  Open({lane});
+  auto typeAndClickAway = [&](const QString& text) {
+    Box(0)->setFocus(Qt::TabFocusReason);
+    Box(0)->selectAll();
+    QTest::keyClicks(Box(0), text);
+    FindControl<QListWidget>(window.get(), "lstMembers")->setFocus(Qt::MouseFocusReason);
+  };
+  typeAndClickAway("Oops");
+  ASSERT_EQ(OnDisk(1).Address, "Oops");
+  Command("mnuUndo")->trigger();
+  EXPECT_EQ(Box(0)->text(), "12 Elm Street");
+
+  typeAndClickAway("Oops again");
+  FindControl<QComboBox>(window.get(), "cboName")->setFocus(Qt::MouseFocusReason);
+  Command("mnuUndo")->trigger();
+  EXPECT_EQ(Box(0)->text(), "Oops again");
+}
+
+TEST_F(frmFRDTest, TheFieldsKeepTheWindowsTypeThroughEditsAndFromFamilyToFamily) {
+  FamilyRecord owes = Family(2, "Lane, Ada");
+  owes.CategoryStatus[3] = '+';
+  Open({Family(1, "Berg, Tom"), owes});
+  const QFont type = FindControl<QLabel>(window.get(), "lblFRD0")->font();
+  auto expectWindowType = [&](const char* when) {
+    for (int n = 0; n < 10; ++n) {
+      EXPECT_EQ(Box(n)->font(), type) << when << ", field " << n;
+      EXPECT_EQ(Box(n)->fontInfo().pointSizeF(), QFontInfo(type).pointSizeF()) << when << ", field " << n;
+    }
+  };
+  expectWindowType("as loaded");
+  TypeAndLeave(0, "12 Elm Street");
+  ASSERT_TRUE(Box(1)->hasFocus());
+  expectWindowType("after an edit, the next field entered");
+  // Button 5 has neither caption nor command; "$" stands only with its caption
+  // while the ledger is not part of the program.
+  EXPECT_FALSE(FindControl<QPushButton>(window.get(), "cmdMenu5")->isVisible());
+  auto* owesButton = FindControl<QPushButton>(window.get(), "cmdOwes");
+  EXPECT_FALSE(owesButton->isVisible());
+  Command("mnuNext")->trigger();
+  expectWindowType("on the next family");
+  EXPECT_TRUE(owesButton->isVisible());
+  EXPECT_EQ(owesButton->text(), "$");
+}
+
 TEST_F(frmFRDTest, TheMainWindowCommandSavesAndLeaves) {
   Open({Family(42, "Lane, Ada")});
   QLineEdit* box = Box(1);
@@ -378,7 +426,7 @@ TEST_F(frmFRDTest, TheDisplaysLeadToEachOtherAtTheFamilyAndStudentShownAmongName
     FindControl<QPushButton>(srd, "cmdFind")->click();
     ASSERT_EQ(srd->currentStudentNumber(), student);
 
-    FindControl<QAction>(srd, "mnuFRD")->trigger();
+    QTest::mouseClick(FindControl<QLabel>(srd, "lblFamilyNumber"), Qt::LeftButton);
     EXPECT_TRUE(frd->isVisible());
     EXPECT_TRUE(frd->isEnabled());
     EXPECT_FALSE(srd->isEnabled());
@@ -392,6 +440,23 @@ TEST_F(frmFRDTest, TheDisplaysLeadToEachOtherAtTheFamilyAndStudentShownAmongName
     EXPECT_FALSE(frd->isEnabled());
     EXPECT_EQ(srd->currentStudentNumber(), student);
   }
+  EXPECT_TRUE(dialogs.done());
+
+  // F6 and the "FRD" button show the family display at the family it shows,
+  // whichever student the SRD shows: only the family number leads to the
+  // student's own family.
+  dialogs.expectInput("9");
+  FindControl<QPushButton>(srd, "cmdFind")->click();
+  ASSERT_EQ(srd->currentStudentNumber(), 9);
+  FindControl<QAction>(srd, "mnuFRD")->trigger();
+  EXPECT_EQ(frd->currentFamilyNumber(), 41);
+  FindControl<QAction>(frd, "mnuSRD")->trigger();
+  FindControl<QPushButton>(srd, "cmdFRD")->click();
+  EXPECT_EQ(frd->currentFamilyNumber(), 41);
+  FindControl<QAction>(frd, "mnuSRD")->trigger();
+  EXPECT_EQ(srd->currentStudentNumber(), 9);
+  dialogs.expectInput("5");
+  FindControl<QPushButton>(srd, "cmdFind")->click();
   EXPECT_TRUE(dialogs.done());
 
   // A posting date set in one display shows in both.

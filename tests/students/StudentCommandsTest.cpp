@@ -212,7 +212,10 @@ TEST_F(InfoBoxTest, PreviousStatement) {
 TEST_F(InfoBoxTest, TotalPrice) {
   dialogs.expect("Total Price of Classes");
   ShowTotalPrice(session, Money::FromCents(123450));
-  EXPECT_EQ(Shown().lines.at(0), "The total price of this student's classes is $1,234.50.");
+  EXPECT_EQ(Shown().text(),
+            "The total price of this student's classes is $1,234.50.\r\n\r\n"
+            "This is a total of the prices for all of the classes the student is taking,\r\n"
+            "provided that you entered Class Prices when creating classes.");
 }
 
 TEST_F(InfoBoxTest, CodeDefinitionsOfTheStudent) {

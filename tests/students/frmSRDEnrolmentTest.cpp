@@ -2,13 +2,17 @@
 // lists with a scripted person.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 
+#include "EnrolmentFolderCheck.h"
 #include "FindControl.h"
 #include "RecordDisplayFixture.h"
 #include "classes/ClassEntry.h"
@@ -32,7 +36,7 @@ struct frmSRDEnrolmentTest : RecordDisplayFixture {
 
   // Classes 1 to 30, 45 minutes each; class 4 closed, class 5 deleted. One
   // student, in family 9, holding `slots`.
-  void Open(Slots held) {
+  void Open(Slots held, const std::function<void(StudentRecord&)>& adjust = {}) {
     std::string classes;
     for (int c = 1; c <= 30; ++c) {
       ClassRecord record = BuildClassRecord(c, {"Mon", "4:00P-5:00", "Tap", "Ann", "1", "45", ""}, 0, c == 4 ? 'X' : '\0');
@@ -45,6 +49,7 @@ struct frmSRDEnrolmentTest : RecordDisplayFixture {
     ada.FamilyNumber = 9;
     ada.classSlots = held;
     ada.weeklyMinutes = static_cast<std::int16_t>(45 * ClassCount(ada));
+    if (adjust) adjust(ada);
     WriteBytes(File(), EncodeStudentRecord(ada));
     FamilyRecord family = NewFamilyRecord("Lane", 9, session.settings);
     family.FamilyClasses = ClassCount(ada);
@@ -184,6 +189,75 @@ TEST_F(frmSRDEnrolmentTest, DroppingOneClosesTheGapAndAllEmptiesEverySlot) {
   EXPECT_EQ(Family().FamilyClasses, 0);
   EXPECT_EQ(Family().FamilyMinutes, 0);
   EXPECT_FALSE(Button("cmdAll")->isVisible());
+  EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmSRDEnrolmentTest, DropAllLeavesNoMinutesAndNoTuitionEvenOutOfTheScales) {
+  struct Case {
+    const char* name;
+    const char* codes;
+    bool scaleInUse;
+  } cases[] = {{"exempt by its code", "Z", true}, {"no scale in use", "%", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open({}, [&](StudentRecord& s) {
+      s.FamilyNumber = 0;
+      s.Codes = c.codes;
+      s.StudentTuition = Money{550000};  // typed: 55.00
+    });
+    if (!c.scaleInUse) session.tuitionScale.fill(Money{});
+    CompleteDataFolder(session, 30);
+    session.settings.addStudentToClass = 1;
+    dialogs.expectInput("6:8");
+    Button("cmdAdd")->click();
+    ASSERT_EQ(OnDisk().classSlots, (Slots{2, 6, 8}));
+    EXPECT_EQ(OnDisk().StudentTuition, Money{550000});
+
+    Button("cmdDrop")->click();
+    dialogs.expect("Drop All Classes?", Answer::Yes);
+    Button("cmdAll")->click();
+    EXPECT_EQ(OnDisk().classSlots, Slots{});
+    EXPECT_EQ(OnDisk().weeklyMinutes, 0);
+    EXPECT_EQ(OnDisk().StudentTuition, Money{});
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("txtSRD8"))->text(), "0.00");
+    EXPECT_EQ(Enrolled(6), 0);
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(EnrolmentFolderProblems(session.dataFolder), std::vector<std::string>{});
+    window.reset();
+  }
+}
+
+TEST_F(frmSRDEnrolmentTest, ClosingTheWindowWhilePickingEndsThePickingAndStays) {
+  Open({1, 7});
+  Button("cmdAdd")->click();
+  ASSERT_TRUE(window->picking());
+  window->close();
+  EXPECT_FALSE(window->picking());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(backToMain, 0);
+  EXPECT_FALSE(List("lstClasses")->isVisible());
+  EXPECT_TRUE(Button("cmdAdd")->isEnabled());
+  EXPECT_TRUE(window->findChild<QLineEdit*>(QStringLiteral("txtSRD0"))->isEnabled());
+  // Without the pick list the close box leaves for the Main Window.
+  window->close();
+  EXPECT_EQ(backToMain, 1);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(frmSRDEnrolmentTest, ClassListConfigurationRefreshesWhateverTheAnswer) {
+  session.settingsPath = folder.path() / "PVWSTUD.INI";
+  Open({1, 7});
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+    // Minutes gone stale on disk: the recalculation of Refresh puts them right.
+    StudentRecord stale = OnDisk();
+    stale.weeklyMinutes = 0;
+    WriteBytes(File(), EncodeStudentRecord(stale));
+    dialogs.expect("Class List Configuration", answer);
+    window->findChild<QAction*>(QStringLiteral("mnuClassListConfig"))->trigger();
+    EXPECT_EQ(OnDisk().weeklyMinutes, 45);
+  }
+  EXPECT_EQ(session.settings.classListOrder, 1);
   EXPECT_TRUE(dialogs.done());
 }
 

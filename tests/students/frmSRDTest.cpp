@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,6 +88,36 @@ TEST_F(frmSRDTest, LoadsAndShowsTheFirstStudentInItsFields) {
   EXPECT_EQ(Label("lblSRD12"), "Code(s)");
   EXPECT_EQ(std::filesystem::file_size(session.dataFolder / kCodesFile.name) > 10, true);
   EXPECT_EQ(window->codeTable().size(), 55u);
+}
+
+TEST_F(frmSRDTest, TheFieldsKeepTheWindowsTypeThroughEditsAndFromStudentToStudent) {
+  StudentRecord ada = Student(42, "Lane, Ada");
+  ada.CategoryStatus[3] = '+';
+  Open({Student(7, "Berg, Tom"), ada});
+  const QFont type = FindControl<QLabel>(window.get(), "lblSRD0")->font();
+  auto expectWindowType = [&](const char* when) {
+    for (int n = 0; n < 23; ++n) {
+      EXPECT_EQ(Box(n)->font(), type) << when << ", field " << n;
+      EXPECT_EQ(Box(n)->fontInfo().pointSizeF(), QFontInfo(type).pointSizeF()) << when << ", field " << n;
+    }
+  };
+  expectWindowType("as loaded");
+  TypeAndLeave(0, "12 Elm Street");
+  ASSERT_TRUE(Box(1)->hasFocus());
+  expectWindowType("after an edit, the next field entered");
+  EXPECT_EQ(Box(1)->palette().color(QPalette::Base), QColor(Qt::red));
+  EXPECT_EQ(Box(0)->palette().color(QPalette::Text), QColor(Qt::darkGreen));
+  // The "$" and "E" buttons stand in the row only with a caption while their
+  // commands are not part of the program.
+  auto* dollar = FindControl<QPushButton>(window.get(), "cmdDollar");
+  auto* email = FindControl<QPushButton>(window.get(), "cmdEmail");
+  EXPECT_FALSE(dollar->isVisible());
+  EXPECT_FALSE(email->isVisible());
+  Command("mnuNext")->trigger();
+  expectWindowType("on the next student");
+  EXPECT_TRUE(dollar->isVisible());
+  EXPECT_EQ(dollar->text(), "$");
+  EXPECT_FALSE(email->isVisible());
 }
 
 TEST_F(frmSRDTest, TheTuitionFieldKeepsOnlyAnAmount) {
