@@ -234,6 +234,7 @@ TEST_F(frmClassesTest, ALengthOrPriceThatIsNoNumberIsRefusedAndCLASSDATStaysAsIt
     EXPECT_EQ(Box(c.box)->text(), c.stored);
     EXPECT_TRUE(Box(c.box)->hasFocus()) << "the cursor stays in the box";
   }
+  QApplication::processEvents();
   // Saving with a typo left in the box refuses it the same way.
   dialogs.expect("Data Entry Problem");
   Type("txtAmount", "7y");
