@@ -117,6 +117,27 @@ TEST_F(frmSRDTest, ATuitionThatIsNoAmountIsRefusedAndTheStoredTuitionStays) {
   EXPECT_TRUE(dialogs.done());
 }
 
+TEST_F(frmSRDTest, ACommandTakenWithATypoStillInItsFieldSavesNothingOfIt) {
+  StudentRecord ada = Student(7, "Lane, Ada");
+  ada.StudentTuition = Money{451000};
+  ada.BirthDate = DayFromCivil({2010, 3, 1});
+  Open({ada, Student(8, "Lane, Bo")});
+  const std::string before = ReadBytes(File());
+  // Typed, but the cursor never left the field: Next saves the student first.
+  for (int entry : {8, 10}) {
+    SCOPED_TRACE(entry);
+    Box(entry)->setFocus(Qt::TabFocusReason);
+    Box(entry)->selectAll();
+    QTest::keyClicks(Box(entry), entry == 8 ? "abc" : "31/02/20x6");
+    Command("mnuNext")->trigger();
+    EXPECT_EQ(ReadBytes(File()), before) << "STUDENTS.DAT byte for byte as before";
+    Command("mnuPrevious")->trigger();
+    EXPECT_EQ(Box(8)->text(), "45.10");
+    EXPECT_EQ(Box(10)->text(), "Mar 01 2010");
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(frmSRDTest, ABirthDateThatIsNoDateIsRefusedAndTheStoredDateAndAgeStay) {
   StudentRecord ada = Student(7, "Lane, Ada");
   ada.BirthDate = DayFromCivil({2010, 3, 1});
