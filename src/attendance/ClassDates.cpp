@@ -133,13 +133,14 @@ void RefreshClassCount(Session& session) {
   });
 }
 
-bool CheckGlobalDatesEntries(Session& session, std::int64_t from, std::int64_t to, int month) {
+bool CheckGlobalDatesEntries(Session& session, std::optional<std::int64_t> from, std::optional<std::int64_t> to,
+                             int month) {
   const std::int64_t count = session.classCount;
-  if (from <= 0 || to < from || from > count) {
+  if (!from || *from <= 0 || (to && *to < *from) || *from > count) {
     MsgDataEntryProblem(session, "The FROM WHAT CLASS is not a valid number.");
     return false;
   }
-  if (to > count) {
+  if (!to || *to > count) {
     MsgDataEntryProblem(session, "The TO WHAT CLASS is not a valid number.");
     return false;
   }

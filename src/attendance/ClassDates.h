@@ -3,6 +3,7 @@
 // and of the month after it, nine at most, appended to attendance sheets.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,8 +51,10 @@ bool AskToAddClassDatesGlobally(Session& session);
 void RefreshClassCount(Session& session);
 
 // The Ok button's checks of the class range and the month (0: none chosen),
-// against the class count; each refusal shows its data entry box.
-bool CheckGlobalDatesEntries(Session& session, std::int64_t from, std::int64_t to, int month);
+// against the class count; each refusal shows its data entry box. A From or
+// To that was typed as no whole number (nullopt) is refused as out of range.
+bool CheckGlobalDatesEntries(Session& session, std::optional<std::int64_t> from, std::optional<std::int64_t> to,
+                             int month);
 
 // The Ok button's run: under the busy window, every class from `from` to `to`
 // that has students gets the dates of `month` and the month after for its day

@@ -14,7 +14,7 @@
 #include "records/QtPlacement.h"
 #include "records/QtText.h"
 #include "records/QtTextBox.h"
-#include "records/TextRecords.h"
+#include "records/TypedNumber.h"
 
 namespace pv {
 
@@ -36,7 +36,12 @@ QCheckBox* HiddenCheckBox(QWidget* parent, const char* name, const QString& capt
   return box;
 }
 
-std::int64_t WholeValue(const QLineEdit* box) { return WholeNumber(LeadingNumber(FromQString(box->text()))); }
+// A class number typed whole ("2x" and "1.5" are none); an empty box is 0.
+std::optional<std::int64_t> ClassNumberIn(const QLineEdit* box) {
+  const std::string text = FromQString(box->text());
+  if (text.find_first_not_of(' ') == std::string::npos) return 0;
+  return ReadTypedWhole(text);
+}
 
 }  // namespace
 
@@ -113,13 +118,13 @@ frmGlobalDates::frmGlobalDates(Session& session, QWidget* opener)
 
 void frmGlobalDates::accept() {
   chkDates_->setChecked(true);
-  const std::int64_t from = WholeValue(txtFrom_);
-  const std::int64_t to = WholeValue(txtTo_);
+  const std::optional<std::int64_t> from = ClassNumberIn(txtFrom_);
+  const std::optional<std::int64_t> to = ClassNumberIn(txtTo_);
   const QList<QListWidgetItem*> selected = lstMonths_->selectedItems();
   const int month = selected.isEmpty() ? 0 : lstMonths_->row(selected.first()) + 1;
   if (!CheckGlobalDatesEntries(session_, from, to, month)) return;
 
-  AddClassDatesGlobally(session_, static_cast<int>(from), static_cast<int>(to), month);
+  AddClassDatesGlobally(session_, static_cast<int>(*from), static_cast<int>(*to), month);
   QDialog::accept();
 }
 

@@ -7,6 +7,7 @@
 #include "records/MoneyText.h"
 #include "records/RecordFields.h"
 #include "records/TextRecords.h"
+#include "records/TypedNumber.h"
 
 namespace pv {
 namespace {
@@ -20,6 +21,33 @@ std::string Shown(std::string_view text) {
   std::string shown(text);
   std::erase(shown, '\0');
   return shown;
+}
+
+// "h:mm" with the hour 1 to 12 and the minutes 00 to 59, from `at`; false
+// when the text there is not one. `at` moves past it.
+bool ClockPart(std::string_view text, std::size_t& at) {
+  auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  int hour = 0;
+  std::size_t digits = 0;
+  while (digit(at) && digits < 2) {
+    hour = hour * 10 + (text[at++] - '0');
+    ++digits;
+  }
+  if (digits == 0 || hour < 1 || hour > 12 || at >= text.size() || text[at] != ':') return false;
+  ++at;
+  if (!digit(at) || !digit(at + 1) || text[at] > '5') return false;
+  at += 2;
+  return true;
+}
+
+// A class time: blanks around "h:mmA-h:mm" (or P).
+bool IsClockTime(std::string_view time) {
+  const std::string_view text = TrimBlanks(time);
+  std::size_t at = 0;
+  if (!ClockPart(text, at)) return false;
+  if (at + 2 > text.size() || (text[at] != 'A' && text[at] != 'P') || text[at + 1] != '-') return false;
+  at += 2;
+  return ClockPart(text, at) && at == text.size();
 }
 
 }  // namespace
@@ -53,7 +81,29 @@ bool IsValidClassTime(std::string_view time) {
   if (time.back() > '5') return false;
   if (time.find("A-") == std::string_view::npos && time.find("P-") == std::string_view::npos) return false;
   const double hour = LeadingNumber(time);
-  return hour >= 1 && hour <= 12;
+  if (hour < 1 || hour > 12) return false;
+  return IsClockTime(time);
+}
+
+bool IsValidClassLength(std::string_view length) {
+  if (TrimBlanks(length).empty()) return true;
+  const std::optional<std::int64_t> minutes = ReadTypedWhole(length);
+  return minutes && *minutes >= 0 && *minutes <= 999;
+}
+
+bool IsValidClassAmount(std::string_view amount) {
+  if (TrimBlanks(amount).empty()) return true;
+  const std::optional<Money> price = ReadTypedAmount(amount);
+  return price && *price >= Money{};
+}
+
+ClassEntry StoredEntry(const ClassRecord& shown, bool newClass) {
+  ClassEntry entry = EntryOfClass(shown);
+  if (newClass) {
+    const ClassEntry left{{}, {}, {}, {}, {}, entry.length, entry.amount};
+    return left;
+  }
+  return entry;
 }
 
 std::optional<int> FindTimeConflict(const std::vector<ClassRecord>& classes, int classNumber,
@@ -81,11 +131,14 @@ ClassRecord BuildClassRecord(int classNumber, const ClassEntry& entry, std::int1
   record.Studio.resize(std::min(record.Studio.size(), kStudioWidth));
   record.ChronoKey = MakeChronoKey(DayDigit(entry.day), entry.time);
   record.EnrolledCount = enrolled;
-  record.Extras = MakeExtras(closedMark, WholeValue(entry.length), ParseMoney(entry.amount));
+  const auto length = static_cast<int>(ReadTypedWhole(entry.length).value_or(0));
+  record.Extras = MakeExtras(closedMark, length, ReadTypedAmount(entry.amount).value_or(Money{}));
   return record;
 }
 
-bool AmountSeemsTooHigh(std::string_view amount) { return ParseMoney(amount) > ParseMoney("200"); }
+bool AmountSeemsTooHigh(std::string_view amount) {
+  return ReadTypedAmount(amount).value_or(Money{}) > Money::FromCents(20000);
+}
 
 bool HasFiveFields(const ClassEntry& entry) {
   const std::array<const std::string*, 5> fields{&entry.day, &entry.time, &entry.description, &entry.teacher,

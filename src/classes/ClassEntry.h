@@ -50,8 +50,19 @@ std::optional<std::string> DayOfKey(char key);
 // The test made when the cursor leaves a Time box that is not empty. A time is
 // refused when its last character sorts after "5", when it is shorter than 10
 // characters, when it holds neither "A-" nor "P-", or when its starting hour is
-// below 1 or above 12.
+// below 1 or above 12; and when it is not of the form h:mmA-h:mm (or P), hours
+// 1 to 12 and minutes 00 to 59, so "4:0xP-5:00" is no time either.
 bool IsValidClassTime(std::string_view time);
+
+// Length: empty (no length), or a whole number of minutes, 0 to 999.
+bool IsValidClassLength(std::string_view length);
+// Amount: empty (no price), or an amount of 0 or more.
+bool IsValidClassAmount(std::string_view amount);
+
+// What the boxes hold for the class as the file has it: the shown class, or
+// for a new class the empty five boxes with the Length and Amount New left.
+// A refused entry puts its box back to this.
+ClassEntry StoredEntry(const ClassRecord& shown, bool newClass);
 
 // The first class other than `classNumber`, in record order, on the same day
 // (the first two letters of Day) whose Time contains the first nine characters
@@ -61,7 +72,8 @@ std::optional<int> FindTimeConflict(const std::vector<ClassRecord>& classes, int
                                     std::string_view day, std::string_view time);
 
 // The record a save writes at `classNumber`: the boxes, the count and the
-// closed mark given, the key made from the day and time.
+// closed mark given, the key made from the day and time. Length and Amount
+// are read as the checks above read them (empty: 0).
 ClassRecord BuildClassRecord(int classNumber, const ClassEntry& entry, std::int16_t enrolled, char closedMark);
 
 // The amount above which Save asks whether the price is meant.

@@ -7,6 +7,7 @@
 #include "classes/ClassMessages.h"
 #include "records/DataFiles.h"
 #include "records/FileRoutine.h"
+#include "records/MessageBoxes.h"
 #include "records/RecordFields.h"
 #include "records/TextRecords.h"
 #include "students/StudentRecord.h"
@@ -122,6 +123,15 @@ SaveResult SaveIt(Session& session, ClassWindowState& state, ClassEntry& entry) 
     dialogs.beep();
     return SaveResult::NotSaved;
   }
+  // A length or price that cannot be read is never stored as 0.
+  if (!IsValidClassLength(entry.length)) {
+    MsgDataEntryProblem(session, kIncorrectClassLength);
+    return SaveResult::LengthRefused;
+  }
+  if (!IsValidClassAmount(entry.amount)) {
+    MsgDataEntryProblem(session, kIncorrectClassAmount);
+    return SaveResult::AmountRefused;
+  }
   if (AmountSeemsTooHigh(entry.amount) && dialogs.show(TuitionTooHighBox(entry.amount)) == Answer::No)
     entry.amount.clear();
   if (!HasFiveFields(entry)) {
@@ -132,7 +142,6 @@ SaveResult SaveIt(Session& session, ClassWindowState& state, ClassEntry& entry) 
   if (!IsValidClassTime(entry.time)) {
     dialogs.beep();
     dialogs.show(ClassTimeFormBox());
-    entry.time.clear();
     return SaveResult::TimeRefused;
   }
 

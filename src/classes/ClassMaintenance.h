@@ -51,13 +51,18 @@ bool CancelNewClass(Session& session, ClassWindowState& state);
 enum class SaveResult {
   Saved,
   NotSaved,
-  TimeRefused,  // the Time box held a time of the wrong form: it is emptied
+  // A box that cannot be read as its kind, after its message: the window
+  // puts the box back as stored (StoredEntry).
+  TimeRefused,
+  LengthRefused,
+  AmountRefused,
 };
 
-// Save with the boxes as they stand. Asks about a high price (No empties the
-// Amount box in `entry`), insists on the five fields and a time of the right
-// form, asks about a time conflict, and writes the class. A new class is
-// written at its chosen number only if that record is still free; otherwise at
+// Save with the boxes as they stand. Refuses a Length or Amount that is no
+// number, asks about a high price (No empties the Amount box in `entry`),
+// insists on the five fields and a time of the right form, asks about a time
+// conflict, and writes the class. A new class is written at its chosen number
+// only if that record is still free; otherwise at
 // the next free one, with a word to the user; its blank attendance sheet goes
 // to the number written. The class is shown again after a save.
 SaveResult SaveIt(Session& session, ClassWindowState& state, ClassEntry& entry);

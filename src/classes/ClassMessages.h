@@ -17,6 +17,10 @@ inline constexpr const char* kRefreshNotice =
 inline constexpr const char* kClassesFootNote =
     "Recital and costume details for classes are kept only by the non-network version.";
 
+// The Data Entry Problem sentences for a Length or Amount that is no number.
+inline constexpr const char* kIncorrectClassLength = "You entered an incorrect length.";
+inline constexpr const char* kIncorrectClassAmount = "You entered an incorrect amount.";
+
 MessageBox ClassDayBox();
 MessageBox ClassTimeFormBox();
 InputBox WhatClassInput();

@@ -1,6 +1,7 @@
 #include "classes/Enrolment.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "billing/Recalculation.h"
 #include "billing/TuitionScale.h"
@@ -11,6 +12,7 @@
 #include "records/FamilyLookup.h"
 #include "records/FileRoutine.h"
 #include "records/TextRecords.h"
+#include "records/TypedNumber.h"
 
 namespace pv {
 namespace {
@@ -145,10 +147,16 @@ Money FamilyTuitionFor(const Session& session, Money kept, bool exempt, int clas
 }
 
 std::vector<int> ParseClassNumbers(std::string_view answer) {
-  std::vector<int> numbers{WholeValue(answer)};
-  for (std::size_t at = answer.find(':'); at != std::string_view::npos && numbers.size() < kMostTypedClasses;
-       at = answer.find(':', at + 1))
-    numbers.push_back(WholeValue(answer.substr(at + 1, 3)));
+  std::vector<int> numbers;
+  for (std::size_t start = 0; numbers.size() < kMostTypedClasses;) {
+    const std::size_t colon = answer.find(':', start);
+    const std::optional<std::int64_t> number = ReadTypedWhole(answer.substr(start, colon - start));
+    // A typo anywhere enrols in nothing: no class is numbered 0.
+    if (!number || *number < 0 || *number > std::numeric_limits<std::int16_t>::max()) return {0};
+    numbers.push_back(static_cast<int>(*number));
+    if (colon == std::string_view::npos) break;
+    start = colon + 1;
+  }
   return numbers;
 }
 

@@ -49,8 +49,9 @@ Money FamilyTuitionFor(const Session& session, Money kept, bool exempt, int clas
 // the caller's file routine.
 void CountEnrolments(Session& session, const std::vector<int>& classNumbers, int by);
 
-// The class numbers typed as "16:4:26": the whole answer's value first, then
-// the value of the (up to three) characters after each ":"; at most 15.
+// The class numbers typed as "16:4:26", at most 15. A part between colons
+// that is not wholly a number ("4x", "1.5", "") makes the answer {0}, a class
+// that does not exist, so a typo enrols the student in nothing.
 std::vector<int> ParseClassNumbers(std::string_view answer);
 
 // The SRD's change of a student's classes. Under the student file's lock the

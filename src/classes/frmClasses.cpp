@@ -272,20 +272,19 @@ void frmClasses::newClass() {
 
 void frmClasses::saveClass() {
   if (RefuseReadOnly(session_)) return;
-  if (timeRefused_) {
-    // The click that took the cursor out of a refused Time box.
-    timeRefused_ = false;
+  if (boxRefused_) {
+    // The click that took the cursor out of a refused box.
+    boxRefused_ = false;
     return;
   }
-  if (txtTime_->hasFocus() && !leaveTimeBox()) return;
+  for (QLineEdit* box : {txtTime_, txtLength_, txtAmount_})
+    if (box->hasFocus() && !leaveCheckedBox(box)) return;
   ClassEntry typed = entry();
   const SaveResult result = SaveIt(session_, state_, typed);
   if (typed.amount != entry().amount) txtAmount_->setText(ToQString(typed.amount));
-  if (result == SaveResult::TimeRefused) {
-    txtTime_->clear();
-    txtTime_->setFocus(Qt::OtherFocusReason);
-    return;
-  }
+  if (result == SaveResult::TimeRefused) return restoreBox(txtTime_);
+  if (result == SaveResult::LengthRefused) return restoreBox(txtLength_);
+  if (result == SaveResult::AmountRefused) return restoreBox(txtAmount_);
   if (result != SaveResult::Saved) return;
   setCommandsEnabled(true);
   showState();
@@ -330,13 +329,28 @@ void frmClasses::addStudentsToaClass() { ShowAddStudents2Class(session_, this); 
 
 void frmClasses::showInformation() { session_.dialogs.show(ClassInformationBox()); }
 
-bool frmClasses::leaveTimeBox() {
-  if (txtTime_->text().isEmpty() || IsValidClassTime(FromQString(txtTime_->text()))) return true;
-  session_.dialogs.beep();
-  session_.dialogs.show(ClassTimeFormBox());
-  txtTime_->clear();
-  txtTime_->setFocus(Qt::OtherFocusReason);
+bool frmClasses::leaveCheckedBox(QLineEdit* box) {
+  const std::string text = FromQString(box->text());
+  if (box == txtTime_) {
+    if (text.empty() || IsValidClassTime(text)) return true;
+    session_.dialogs.beep();
+    session_.dialogs.show(ClassTimeFormBox());
+  } else if (box == txtLength_) {
+    if (IsValidClassLength(text)) return true;
+    MsgDataEntryProblem(session_, kIncorrectClassLength);
+  } else {
+    if (IsValidClassAmount(text)) return true;
+    MsgDataEntryProblem(session_, kIncorrectClassAmount);
+  }
+  restoreBox(box);
   return false;
+}
+
+void frmClasses::restoreBox(QLineEdit* box) {
+  const ClassEntry stored = StoredEntry(state_.record, state_.newClass);
+  const std::string& text = box == txtTime_ ? stored.time : box == txtLength_ ? stored.length : stored.amount;
+  box->setText(ToQString(text));
+  box->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmClasses::dayKey(QKeyEvent* key) {
@@ -363,12 +377,13 @@ bool frmClasses::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (box == txtDay_ && event->type() == QEvent::KeyPress && dayKey(static_cast<QKeyEvent*>(event))) return true;
-  if (box == txtTime_ && event->type() == QEvent::FocusOut && LeftByTheUser(event)) {
-    RunGuarded(session_, [this] {
-      if (!leaveTimeBox()) {
-        timeRefused_ = true;
+  const bool checked = box == txtTime_ || box == txtLength_ || box == txtAmount_;
+  if (checked && event->type() == QEvent::FocusOut && LeftByTheUser(event)) {
+    RunGuarded(session_, [this, box] {
+      if (!leaveCheckedBox(box)) {
+        boxRefused_ = true;
         // Only the click that moved the cursor is swallowed, not a later one.
-        QTimer::singleShot(0, this, [this] { timeRefused_ = false; });
+        QTimer::singleShot(0, this, [this] { boxRefused_ = false; });
       }
     });
   }

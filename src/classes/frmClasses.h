@@ -54,16 +54,19 @@ class frmClasses : public QDialog {
   void showEmptyFile();
   // The Day box's shortcut keys. True when the key was taken.
   bool dayKey(QKeyEvent* key);
-  // The Time box's test as the cursor leaves it. False when refused.
-  bool leaveTimeBox();
+  // The test of the Time, Length or Amount box as the cursor leaves it. False
+  // when refused: the box shows the class as stored and keeps the cursor.
+  bool leaveCheckedBox(QLineEdit* box);
+  // Puts a refused box back as the class is stored, the cursor in it.
+  void restoreBox(QLineEdit* box);
   void run(void (frmClasses::*command)());
 
   Session& session_;
   QPointer<QWidget> opener_;
   ClassWindowState state_;
-  // The Time box refused its text as the cursor left it for a button: that
+  // A checked box refused its text as the cursor left it for a button: that
   // click does nothing.
-  bool timeRefused_ = false;
+  bool boxRefused_ = false;
 
   QLineEdit* txtDay_;
   QLineEdit* txtTime_;

@@ -11,12 +11,12 @@ std::string FamilyTextOnEntry(int entry, std::string_view text) {
   return TextOnEntry(entry, text, {});
 }
 
-FieldExit FamilyTextOnExit(int entry, std::string_view text) {
+FieldExit FamilyTextOnExit(int entry, std::string_view text, std::string_view stored) {
   if (entry != kFamilyTuitionEntry) return {TextOnExit(entry, text)};
   // Only digits and a point make a family tuition: no separators, no sign.
   for (char c : text)
-    if ((c < '0' || c > '9') && c != '.') return {"0.00", true};
-  return TuitionFieldExit(text);
+    if ((c < '0' || c > '9') && c != '.') return {std::string(stored), kIncorrectAmount};
+  return TuitionFieldExit(text, stored);
 }
 
 bool ShowsTuitionReminder(const Settings& settings) {

@@ -20,8 +20,9 @@ inline constexpr std::array<int, kFamilyFields> kFamilyFieldLimits{30, 30, 4, 10
 // The text a field shows once the cursor is in it: placeholders are emptied.
 std::string FamilyTextOnEntry(int entry, std::string_view text);
 // The text a field shows once the cursor leaves it: an empty field "--", the
-// tuition by its own rule (a beep for anything but digits and ".").
-FieldExit FamilyTextOnExit(int entry, std::string_view text);
+// tuition by its own rule: digits and "." only, else refused and `stored` (the
+// text of the stored tuition) stays.
+FieldExit FamilyTextOnExit(int entry, std::string_view text, std::string_view stored);
 
 // Entering the tuition field shows its reminder (FamShare/Tuition 11 or 21).
 bool ShowsTuitionReminder(const Settings& settings);

@@ -28,12 +28,16 @@ bool FamilyEdits::empty() const {
          !prevStatementDate && !prevStatementBalance;
 }
 
-void FamilyEdits::setEntry(int entry, std::string_view text) {
-  if (entry < 0 || entry >= kFamilyFields) return;
-  if (entry == kFamilyTuitionEntry)
-    tuition = ParseMoney(text);
-  else
+bool FamilyEdits::setEntry(int entry, std::string_view text) {
+  if (entry < 0 || entry >= kFamilyFields) return false;
+  if (entry != kFamilyTuitionEntry) {
     entries[static_cast<std::size_t>(entry)] = std::string(text);
+    return true;
+  }
+  const std::optional<Money> amount = ReadTypedAmount(text);
+  if (!amount || *amount < Money{}) return false;
+  tuition = *amount;
+  return true;
 }
 
 void ApplyFamilyEdits(const FamilyEdits& edits, FamilyRecord& family) {

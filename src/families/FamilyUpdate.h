@@ -37,8 +37,9 @@ struct FamilyEdits {
 
   bool empty() const;
   // Entry `entry` (0 to 9) as its box shows it: the tuition as an amount, the
-  // others as typed.
-  void setEntry(int entry, std::string_view text);
+  // others as typed. A tuition that is no amount is not taken (false): the
+  // stored value stays.
+  bool setEntry(int entry, std::string_view text);
 };
 
 // Copies what `edits` holds into `family`; every other field keeps its value.

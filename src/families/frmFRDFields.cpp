@@ -8,6 +8,7 @@
 #include "families/FamilyHelpTopics.h"
 #include "families/frmFRD.h"
 #include "records/HelpViewer.h"
+#include "records/MessageBoxes.h"
 #include "records/QtText.h"
 #include "startup/QtProgramEnd.h"
 
@@ -33,9 +34,9 @@ void frmFRD::fieldLeft(int entry) {
   lastFieldEntered_ = -1;
   if (currentRecordNum_ == 0) return;
   const std::string text = entryText(entry);
-  const FieldExit left = FamilyTextOnExit(entry, text);
-  if (left.beep) session_.dialogs.beep();
+  const FieldExit left = FamilyTextOnExit(entry, text, savedTexts_[entry]);
   if (left.text != text) setEntryText(entry, left.text);
+  if (left.refused()) MsgDataEntryProblem(session_, left.problem);
   updateCurrentFamily();
 }
 

@@ -192,10 +192,9 @@ void frmFRD::updateCurrentFamily() {
   std::bitset<kFamilyFields> saving;
   for (int n = 0; n < kFamilyFields; ++n) {
     const std::string text = entryText(n);
-    if (typedInto_.test(static_cast<std::size_t>(n)) && text != savedTexts_[n]) {
-      edits.setEntry(n, text);
+    // An entry that cannot be read as its kind is not saved: the stored value stays.
+    if (typedInto_.test(static_cast<std::size_t>(n)) && text != savedTexts_[n] && edits.setEntry(n, text))
       saving.set(static_cast<std::size_t>(n));
-    }
   }
   if (edits.empty()) return;
   const SavedFamily saved = UpdateCurrentFamily(session_, currentRecordNum_, currentFamilyNumber_, edits);

@@ -27,7 +27,7 @@ int DaysInMonth(int year, int month) {
 
 std::optional<DayNumber> Make(int year, int month, int day, std::size_t yearDigits) {
   if (yearDigits <= 2) year += year < 30 ? 2000 : 1900;
-  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+  if (year < kFirstTypedYear || year > kLastTypedYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
     return std::nullopt;
   return DayFromCivil({year, month, day});
 }

@@ -17,7 +17,10 @@ using TimeOfDay = int;
 // in the current year of `today`, year-month-day with a four-digit year first,
 // and a month's name or its first three letters with the day and year in
 // either order (Jun 15 2009, 15 June 2009, June 15, 2009). Two-digit years
-// below 30 are 20xx, the rest 19xx.
+// below 30 are 20xx, the rest 19xx. A year outside 1900 to 2099 is a typo
+// (06/15/0209), never a date.
+inline constexpr int kFirstTypedYear = 1900;
+inline constexpr int kLastTypedYear = 2099;
 std::optional<DayNumber> ParseDate(std::string_view text, DayNumber today);
 
 // A time typed by the user: h, h:mm or h:mm:ss on the 24-hour clock, or with

@@ -45,6 +45,47 @@ Money ParseMoney(std::string_view text) {
   return {negative ? -units : units};
 }
 
+std::optional<Money> ReadTypedAmount(std::string_view typed) {
+  const std::size_t first = typed.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string_view text = typed.substr(first, typed.find_last_not_of(" \t") + 1 - first);
+  const bool negative = text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (whole.empty() && decimals.empty()) return std::nullopt;
+  if (decimals.size() > 4) return std::nullopt;
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max() / 100000;
+  std::int64_t units = 0;
+  std::size_t sinceComma = 0;
+  bool comma = false;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    const char c = whole[i];
+    if (c == ',') {
+      // Only between groups of three: "12,50" is no amount.
+      if (i == 0 || (comma && sinceComma != 3) || (!comma && sinceComma > 3)) return std::nullopt;
+      comma = true;
+      sinceComma = 0;
+      continue;
+    }
+    if (c < '0' || c > '9') return std::nullopt;
+    if (units > kLargest) return std::nullopt;
+    units = units * 10 + (c - '0');
+    ++sinceComma;
+  }
+  if (comma && sinceComma != 3) return std::nullopt;
+  if (units > kLargest) return std::nullopt;
+  units *= 10000;
+  std::int64_t scale = 1000;
+  for (const char c : decimals) {
+    if (c < '0' || c > '9') return std::nullopt;
+    units += (c - '0') * scale;
+    scale /= 10;
+  }
+  return Money{negative ? -units : units};
+}
+
 namespace {
 
 // Whole cents, the half cent rounding away from zero.

@@ -10,6 +10,7 @@
 #include "records/MessageBoxes.h"
 #include "records/SortValues.h"
 #include "records/TextRecords.h"
+#include "records/TypedNumber.h"
 #include "startup/MainWindowText.h"
 #include "startup/Startup.h"
 #include "students/LastNumbers.h"
@@ -25,13 +26,13 @@ const char* const kWaitNote = "(You may have to wait 10 seconds while your compu
 std::optional<int> AskRegistrationNumber(Session& session, const std::string& title, const std::string& prompt,
                                          int current) {
   std::optional<std::string> answer = session.dialogs.input({prompt, title, std::to_string(current)});
-  // An answer that is not a number must not count as 0.
-  const double number = answer && IsNumeric(*answer) ? LeadingNumber(*answer) : -1;
-  if (number < 0 || number > 32000) {
+  // An answer that is not wholly a number ("12a", "1.5") must not count as one.
+  const std::optional<std::int64_t> number = answer ? ReadTypedWhole(*answer) : std::nullopt;
+  if (!number || *number < 0 || *number > 32000) {
     session.dialogs.beep();
     return std::nullopt;
   }
-  return static_cast<int>(WholeNumber(number));
+  return static_cast<int>(*number);
 }
 
 void TellClockRefused(Session& session) {
@@ -59,7 +60,9 @@ void GetPostingDate(Session& session) {
     session.postingDate = today;
     return;
   }
-  if (answer.empty()) answer = std::string(10, 'a');
+  // Cancel chooses today, and says so as an incorrect format.
+  const bool cancelled = answer.empty();
+  if (cancelled) answer = std::string(10, 'a');
   if (answer.size() == 10) {
     if (std::optional<DayNumber> date = ParseDate(answer, today)) {
       session.postingDate = *date;
@@ -69,7 +72,8 @@ void GetPostingDate(Session& session) {
   session.dialogs.beep();
   MsgDataEntryProblem(session,
                       answer.size() == 10 ? "You entered an incorrect date format." : "You entered an incorrect date.");
-  session.postingDate = today;
+  // A typo keeps the posting date there was.
+  if (cancelled) session.postingDate = today;
 }
 
 std::optional<TimeOfDay> AskAlarmTime(Session& session, std::optional<TimeOfDay> current) {

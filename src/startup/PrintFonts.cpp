@@ -7,6 +7,7 @@
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
 #include "records/Printer.h"
+#include "records/MoneyText.h"
 #include "records/TextRecords.h"
 #include "startup/LastFontFile.h"
 
@@ -216,7 +217,9 @@ bool ConfirmFont(Session& session) {
 bool AcceptFontChoice(Session& session, const std::string& font, const std::string& size) {
   PrintValues& print = session.print;
   const std::optional<std::string> printerFont = PrinterFont(print, font);
-  const double points = printerFont ? LeadingNumber(size) : 4;
+  // A size is read whole: "12abc" is no size (0), never 12.
+  const std::optional<Money> typed = ReadTypedAmount(size);
+  const double points = !printerFont ? 4 : typed ? static_cast<double>(typed->tenThousandths) / 10000 : 0;
   if (points < 6 || points > 14) {
     session.dialogs.beep();
     session.dialogs.show({"Pavolistra Print Format Problem",

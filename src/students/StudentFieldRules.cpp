@@ -6,23 +6,23 @@
 
 namespace pv {
 
-FieldExit TuitionFieldExit(std::string_view typed) {
+FieldExit TuitionFieldExit(std::string_view typed, std::string_view stored) {
   if (typed.empty()) return {"0.00"};
-  std::string amount;
+  const FieldExit refused{std::string(stored), kIncorrectAmount};
   for (char c : typed) {
-    // Codes 44 to 57: , - . / and the digits.
-    if (c < ',' || c > '9') return {"0.00", true};
-    // A slash makes a date of the text, never an amount.
-    if (c == '/') return {"0.00", true};
-    if (c != ',') amount += c;
+    // Codes 44 to 57: , - . / and the digits; a slash makes a date of the
+    // text, never an amount.
+    if (c < ',' || c > '9' || c == '/') return refused;
   }
-  return {FormatMoneyFixed(ParseMoney(amount))};
+  const std::optional<Money> amount = ReadTypedAmount(typed);
+  if (!amount) return refused;
+  return {FormatMoneyFixed(*amount)};
 }
 
-BirthDateExit BirthDateFieldExit(std::string_view typed, DayNumber today) {
+BirthDateExit BirthDateFieldExit(std::string_view typed, std::string_view stored, DayNumber today) {
   if (typed.empty()) return {FormatMmmDdYyyy(today), false, false, 0};
   const std::optional<DayNumber> date = typed.size() < 10 ? std::nullopt : ParseDate(typed, today);
-  if (!date) return {FormatMmmDdYyyy(today), true, true, 0};
+  if (!date || *date > today) return {std::string(stored), true, true, std::nullopt};
   return {FormatMmmDdYyyy(*date), false, false, ComputeAge(*date, today)};
 }
 

@@ -17,24 +17,32 @@ inline constexpr int kTuitionEntry = 8;
 inline constexpr int kBirthDateEntry = 10;
 inline constexpr int kCodesEntry = 12;
 
+// What a field shows once the cursor leaves it. A refused entry leaves the
+// stored value where it was: `text` is then the text of that value, and
+// `problem` the sentence of the Data Entry Problem box (which beeps).
 struct FieldExit {
   std::string text;
-  bool beep = false;
+  std::string problem;
+
+  bool refused() const { return !problem.empty(); }
 };
-// Empty: "0.00". Characters other than , - . / and the digits, or a "/": a
-// beep and "0.00". Otherwise the amount as "0.00" (commas are thousands
-// separators).
-FieldExit TuitionFieldExit(std::string_view typed);
+inline constexpr const char* kIncorrectAmount = "You entered an incorrect amount.";
+// Empty: "0.00". Otherwise an amount (digits, "," between thousands, ".",
+// "-" before it) shown as "0.00". Any other character, a "/" or a text that is
+// no amount is refused and `stored` (the text of the stored tuition) stays.
+FieldExit TuitionFieldExit(std::string_view typed, std::string_view stored);
 
 struct BirthDateExit {
   std::string text;
   bool beep = false;
   bool showBox = false;    // show EnteringABirthDateBox()
-  std::optional<int> age;  // the age the age box shows now
+  std::optional<int> age;  // the age the age box shows now; nullopt: as it was
 };
-// Empty: today. Shorter than 10 characters or not a date: a beep, today, age 0
-// and the box. Otherwise the date in the date form and the age it gives today.
-BirthDateExit BirthDateFieldExit(std::string_view typed, DayNumber today);
+// Empty: today, age 0. A date of 10 characters or more, not after today: the
+// date in the date form and the age it gives today. Anything else (shorter,
+// no date, a date to come) beeps and shows the box, and `stored` (the text of
+// the stored birth date) stays with its age.
+BirthDateExit BirthDateFieldExit(std::string_view typed, std::string_view stored, DayNumber today);
 MessageBox EnteringABirthDateBox();
 
 // A key the codes field takes: Backspace, Enter and "&" to "Z". Any other beeps

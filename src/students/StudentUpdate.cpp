@@ -46,14 +46,17 @@ bool IsMeasurement(StudentField field) { return field >= StudentField::Bust && f
 
 }  // namespace
 
-void StudentEdits::setEntry(int entry, std::string_view text, DayNumber today) {
-  if (entry < 0 || entry >= kStudentEntries) return;
+bool StudentEdits::setEntry(int entry, std::string_view text, DayNumber today) {
+  if (entry < 0 || entry >= kStudentEntries) return false;
   const auto field = static_cast<StudentField>(entry);
-  mark(field);
   if (field == StudentField::StudentTuition) {
-    values.StudentTuition = ParseMoney(text);
+    const std::optional<Money> tuition = ReadTypedAmount(text);
+    if (!tuition) return false;
+    values.StudentTuition = *tuition;
   } else if (field == StudentField::BirthDate) {
-    values.BirthDate = ParseDate(text, today).value_or(today);
+    const std::optional<DayNumber> birthDate = ParseDate(text, today);
+    if (!birthDate) return false;
+    values.BirthDate = *birthDate;
   } else if (field == StudentField::Codes) {
     values.Codes = CodesOrAllStudents(text);
   } else if (IsMeasurement(field) && text.substr(0, 2) == "--") {
@@ -61,6 +64,8 @@ void StudentEdits::setEntry(int entry, std::string_view text, DayNumber today) {
   } else {
     *TextField(values, field) = std::string(text);
   }
+  mark(field);
+  return true;
 }
 
 void StudentEdits::setName(std::string_view name) {

@@ -44,9 +44,10 @@ struct StudentEdits {
 
   // Entry `entry` (0 to 22) as its text box shows it, stored as a save stores
   // it: texts as typed (cut to their widths when written), the tuition as an
-  // amount, the birth date when it is a date (else `today`), empty Code(s) as
-  // "%", a measurement beginning with "--" as empty.
-  void setEntry(int entry, std::string_view text, DayNumber today);
+  // amount, the birth date as a date, empty Code(s) as "%", a measurement
+  // beginning with "--" as empty. A tuition that is no amount or a birth date
+  // that is no date is not taken (false): the stored value stays.
+  bool setEntry(int entry, std::string_view text, DayNumber today);
   void setName(std::string_view name);
   void setAge(std::string_view age);
 };

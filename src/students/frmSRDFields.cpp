@@ -43,11 +43,11 @@ void frmSRD::fieldLeft(int entry) {
   const std::string text = entryText(entry);
   bool showAgain = false;
   if (entry == kTuitionEntry) {
-    const FieldExit left = TuitionFieldExit(text);
-    if (left.beep) session_.dialogs.beep();
+    const FieldExit left = TuitionFieldExit(text, savedTexts_[entry]);
     setEntryText(entry, left.text);
+    if (left.refused()) MsgDataEntryProblem(session_, left.problem);
   } else if (entry == kBirthDateEntry) {
-    const BirthDateExit left = BirthDateFieldExit(text, session_.clock.today());
+    const BirthDateExit left = BirthDateFieldExit(text, savedTexts_[entry], session_.clock.today());
     if (left.beep) session_.dialogs.beep();
     setEntryText(entry, left.text);
     if (left.age) {

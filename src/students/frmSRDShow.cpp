@@ -178,10 +178,9 @@ void frmSRD::updateCurrentStudent() {
   std::bitset<kStudentEntries> saving;
   for (int n = 0; n < kStudentEntries; ++n) {
     const std::string text = entryText(n);
-    if (typedInto_.test(static_cast<std::size_t>(n)) && text != savedTexts_[n]) {
-      edits.setEntry(n, text, today);
+    // An entry that cannot be read as its kind is not saved: the stored value stays.
+    if (typedInto_.test(static_cast<std::size_t>(n)) && text != savedTexts_[n] && edits.setEntry(n, text, today))
       saving.set(static_cast<std::size_t>(n));
-    }
   }
   if (ageChanged_) edits.setAge(FromQString(lblAge_->text()));
   if (edits.empty()) return;

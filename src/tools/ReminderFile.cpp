@@ -1,5 +1,6 @@
 #include "tools/ReminderFile.h"
 
+#include "records/DateInput.h"
 #include "records/FileErrors.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
@@ -62,6 +63,12 @@ ReminderRecord DecodeReminder(std::string_view bytes) {
   const auto last = text.find_last_not_of(std::string_view(" \0", 2));
   record.reminderText = std::string(last == std::string_view::npos ? "" : text.substr(0, last + 1));
   return record;
+}
+
+std::optional<DayNumber> ReadReminderDate(std::string_view typed, DayNumber today) {
+  // "3/4" and "6/15/2009" are refused by their length, as dates of any other form are read.
+  if (typed.size() < 10) return std::nullopt;
+  return ParseDate(typed, today);
 }
 
 bool IsReminderDue(DayNumber date, DayNumber today) {

@@ -27,6 +27,12 @@ std::string EncodeReminder(const ReminderRecord& record);
 // Trailing blanks (and the zero bytes of a record cut short) are dropped.
 ReminderRecord DecodeReminder(std::string_view bytes);
 
+// The date box's text as a reminder's date: ten characters or more that make
+// a date. nullopt for anything else ("3/4", "6/1/2026", "not a date"): the
+// box is refused and keeps the date it had.
+std::optional<DayNumber> ReadReminderDate(std::string_view typed, DayNumber today);
+inline constexpr const char* kIncorrectReminderDate = "The form of the date which you entered\r\nis Not Correct.";
+
 // Due today when the month and the day agree; the year does not count.
 bool IsReminderDue(DayNumber date, DayNumber today);
 

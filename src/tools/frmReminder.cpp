@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "records/DateInput.h"
@@ -23,7 +24,6 @@ namespace {
 const HelpTopic kReminderHelp{892, 918, "Pavolistra Reminder", ""};
 constexpr int kHelpTopTwips = 1710;
 constexpr int kDateBoxLength = 11;
-constexpr int kShortestDate = 10;  // "3/4" and "6/15/2009" are refused
 
 }  // namespace
 
@@ -184,16 +184,16 @@ void frmReminder::previousReminder() { step(Step::Previous); }
 void frmReminder::nextReminder() { step(Step::Next); }
 
 bool frmReminder::leaveDateBox() {
-  const DayNumber today = session_.clock.today();
-  const QString text = txtDate_->text();
-  if (text.size() < kShortestDate) {
-    MsgDataEntryProblem(session_, "The form of the date which you entered\r\nis Not Correct.");
-    txtDate_->setText(ToQString(FormatMmmDdYyyy(today)));
+  const std::optional<DayNumber> date = ReadReminderDate(FromQString(txtDate_->text()), session_.clock.today());
+  if (!date) {
+    MsgDataEntryProblem(session_, kIncorrectReminderDate);
+    // The date as it was: the shown reminder's, or none yet for a new one.
+    txtDate_->setText(editing_ == Editing::ShownReminder ? ToQString(FormatMmmDdYyyy(shown_.reminderDate))
+                                                         : QString());
     txtDate_->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  const DayNumber date = ParseDate(FromQString(text), today).value_or(today);
-  txtDate_->setText(ToQString(FormatMmmDdYyyy(date)));
+  txtDate_->setText(ToQString(FormatMmmDdYyyy(*date)));
   return true;
 }
 
@@ -204,7 +204,10 @@ void frmReminder::saveReminder() {
     dateRefused_ = false;
     return;
   }
-  if (txtDate_->hasFocus() && !leaveDateBox()) return;
+  // A date box never left since Add is checked as leaving it would be.
+  if ((txtDate_->hasFocus() || !ReadReminderDate(FromQString(txtDate_->text()), session_.clock.today())) &&
+      !leaveDateBox())
+    return;
   const std::string message = FromQString(txtReminder_->text());
   if (message.find_first_not_of(' ') == std::string::npos) {
     session_.dialogs.beep();
@@ -212,7 +215,7 @@ void frmReminder::saveReminder() {
     return;
   }
   const DayNumber today = session_.clock.today();
-  ReminderRecord record{ParseDate(FromQString(txtDate_->text()), today).value_or(today), message};
+  ReminderRecord record{*ReadReminderDate(FromQString(txtDate_->text()), today), message};
   const std::int64_t number = editing_ == Editing::NewReminder ? 0 : number_;
   const std::optional<SavedReminder> saved = SaveReminder(session_, number, record, shown_);
   if (!saved) return;
@@ -247,6 +250,8 @@ bool frmReminder::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && number_ != 0 && LeftByTheUser(event)) {
     if (watched == txtDate_) {
       dateRefused_ = !leaveDateBox();
+      // Only the click that moved the cursor is swallowed, not a later one.
+      if (dateRefused_) QTimer::singleShot(0, this, [this] { dateRefused_ = false; });
     } else if (cmdSave_->isEnabled()) {
       cmdSave_->setFocus(Qt::OtherFocusReason);
     }

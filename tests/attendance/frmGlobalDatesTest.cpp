@@ -115,6 +115,11 @@ TEST_F(frmGlobalDatesTest, OkRefusesBadEntriesAndWritesNothing) {
       {"3", "2", 9, "The FROM WHAT CLASS is not a valid number."},
       {"4", "4", 9, "The FROM WHAT CLASS is not a valid number."},
       {"1", "4", 9, "The TO WHAT CLASS is not a valid number."},
+      // Typos are no class numbers: nothing is read from them.
+      {"1.5", "3", 9, "The FROM WHAT CLASS is not a valid number."},
+      {"2x", "3", 9, "The FROM WHAT CLASS is not a valid number."},
+      {"1", "3x", 9, "The TO WHAT CLASS is not a valid number."},
+      {"1", "", 9, "The FROM WHAT CLASS is not a valid number."},  // an empty To is 0, below From
       {"1", "3", 0, "You must select a month by scrolling\r\nthen clicking your choice\r\nso that it is highlighted."},
   };
   QPointer<frmGlobalDates> window = open();

@@ -19,8 +19,27 @@ TEST(ClassTime, IsRefusedByItsLastCharacterLengthDashAndStartingHour) {
       {"4:00P-5:07", false},   {"4:00P-5:03", true},    {"4:00P-5:45", true},  {"4:00P-500", false},
       {"13:00P-2:00", false},  {"0:30A-1:00", false},   {"9:00A-10:15", true}, {"11:30A-1:00", true},
       {"12:00P-12:45", true},  {"4:00-5:00pm", false},  {"4:00P 5:00", false}, {"6:15P-7:45", true},
+      // Of the right length and ending, but no time of the clock.
+      {"4:0xP-5:00", false},   {"4:70P-5:00", false},   {"4:00P-5:x0", false}, {"4:00P-13:00", false},
+      {"4:00P-5:00A-", false}, {"4x00P-5:00", false},   {"4:00PP-5:00", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsValidClassTime(c.time), c.valid) << c.time;
+}
+
+TEST(ClassEntryBoxes, LengthAndAmountAreNumbersOrEmpty) {
+  for (const char* length : {"", " ", "0", "45", "999"}) EXPECT_TRUE(IsValidClassLength(length)) << length;
+  for (const char* length : {"abc", "4x", "1.5", "-5", "1e2"}) EXPECT_FALSE(IsValidClassLength(length)) << length;
+  for (const char* amount : {"", "0", "65", "65.5", "1,000", ".50"}) EXPECT_TRUE(IsValidClassAmount(amount)) << amount;
+  for (const char* amount : {"abc", "6x", "-5", "1.2.3", "4/5", "$65"})
+    EXPECT_FALSE(IsValidClassAmount(amount)) << amount;
+}
+
+TEST(ClassEntryBoxes, ARefusedBoxGoesBackToTheClassAsStored) {
+  const ClassRecord shown = BuildClassRecord(3, {"Thu", "4:30P-5:30", "Tap", "Ann", "1", "45", "65"}, 2, '\0');
+  const ClassEntry stored = StoredEntry(shown, false);
+  EXPECT_EQ(stored, (ClassEntry{"Thu", "4:30P-5:30", "Tap", "Ann", "1", "045", "65.00"}));
+  // New empties the five boxes and leaves Length and Amount as shown.
+  EXPECT_EQ(StoredEntry(shown, true), (ClassEntry{"", "", "", "", "", "045", "65.00"}));
 }
 
 TEST(ClassTime, ConflictsOnTheSameDayAndFirstNineCharactersWhateverTheRoom) {

@@ -186,12 +186,47 @@ TEST_F(ClassMaintenance, SaveStopsOnAnUnchangedClassMissingFieldsOrABadTime) {
   ClassEntry badTime = Entry("Jazz", "Wed", "4:00P-5:07");
   state.changed = true;
   EXPECT_EQ(SaveIt(session, state, badTime), SaveResult::TimeRefused);
-  EXPECT_EQ(badTime.time, "");
   EXPECT_EQ(dialogs.shown.back().text(),
             "The CORRECT FORM for entering class times is:  9:00A-10:15   or   11:30A-1:00   or   2:00P-3:00  or"
             "    6:15P-7:45.\r\n\r\nSee Page 4-2.");
   EXPECT_EQ(ReadBytes(ClassFile()), before);
   EXPECT_EQ(dialogs.beeps, 3);
+}
+
+TEST_F(ClassMaintenance, ALengthOrAmountThatIsNoNumberIsRefusedAndNothingIsWritten) {
+  WriteClasses({Class(1, "Tap")});
+  ASSERT_TRUE(ShowClass(session, state, 1));
+  const std::string before = ReadBytes(ClassFile());
+  const struct {
+    const char* length;
+    const char* amount;
+    SaveResult result;
+  } cases[] = {
+      {"abc", "65", SaveResult::LengthRefused}, {"4x", "65", SaveResult::LengthRefused},
+      {"1.5", "65", SaveResult::LengthRefused}, {"-5", "65", SaveResult::LengthRefused},
+      {"45", "abc", SaveResult::AmountRefused}, {"45", "6x", SaveResult::AmountRefused},
+      {"45", "-5", SaveResult::AmountRefused},  {"45", "1.2.3", SaveResult::AmountRefused},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.length) + " " + c.amount);
+    ClassEntry entry = Entry("Tap");
+    entry.length = c.length;
+    entry.amount = c.amount;
+    state.changed = true;
+    dialogs.expect("Data Entry Problem");
+    EXPECT_EQ(SaveIt(session, state, entry), c.result);
+    EXPECT_EQ(dialogs.shown.back().lines.at(5), c.result == SaveResult::LengthRefused
+                                                    ? "You entered an incorrect length."
+                                                    : "You entered an incorrect amount.");
+    EXPECT_EQ(ReadBytes(ClassFile()), before);
+  }
+  EXPECT_TRUE(dialogs.done());
+  // Empty boxes are no typo: no length and no price.
+  ClassEntry none = Entry("Tap");
+  none.length.clear();
+  none.amount.clear();
+  ASSERT_EQ(Save(none), SaveResult::Saved);
+  EXPECT_EQ(std::string_view(Stored(1).Extras).substr(1, 8), "0000.00 ");
 }
 
 TEST_F(ClassMaintenance, AnAmountAbove200IsAskedAboutAndNoSavesNothing) {

@@ -60,8 +60,14 @@ TEST(EnrolmentTypedNumbers, ColonsSeparateAtMostFifteenNumbers) {
       {"16:4:26", {16, 4, 26}},
       {"7", {7}},
       {"x", {0}},
-      {"5:1234", {5, 123}},
       {" 3 : 4", {3, 4}},
+      // A typo is no class: nothing is enrolled.
+      {"12a", {0}},
+      {"16:4x:26", {0}},
+      {"1.5", {0}},
+      {"16::4", {0}},
+      {"16:", {0}},
+      {"5:99999", {0}},
       {"1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseClassNumbers(c.typed), c.numbers) << c.typed;

@@ -184,29 +184,69 @@ TEST_F(frmClassesTest, ANewClassIsTypedInWithTheDayKeysAndSavedWithItsSheet) {
   EXPECT_TRUE(dialogs.done());
 }
 
-TEST_F(frmClassesTest, ATimeOfTheWrongFormIsEmptiedAsTheCursorLeavesIt) {
+TEST_F(frmClassesTest, ATimeOfTheWrongFormIsRefusedAndTheStoredTimeComesBack) {
   Open({Class(1, "Thu", "4:30P-5:30", "Tap", 0)});
+  const std::string before = ReadBytes(ClassFile());
   dialogs.expect("Entering Class Time . . .");
   Type("txtTime", "4:00P-5:07");
   QTest::keyClick(Box("txtTime"), Qt::Key_Tab);
-  EXPECT_EQ(Box("txtTime")->text(), "");
+  EXPECT_EQ(Box("txtTime")->text(), "4:30P-5:30");
   EXPECT_TRUE(Box("txtTime")->hasFocus());
   EXPECT_EQ(dialogs.beeps, 1);
 
   // A click on Save that takes the cursor out of a refused box saves nothing.
   dialogs.expect("Entering Class Time . . .");
-  Type("txtTime", "4:00P-500");
+  Type("txtTime", "4:0xP-5:00");
   QTest::mouseClick(Button("cmdSave"), Qt::LeftButton);
-  EXPECT_EQ(Box("txtTime")->text(), "");
-  EXPECT_EQ(Stored(1).Time, " 4:30P-5:30");
+  EXPECT_EQ(Box("txtTime")->text(), "4:30P-5:30");
+  EXPECT_EQ(ReadBytes(ClassFile()), before);
   EXPECT_TRUE(dialogs.done());
 
-  // An empty box is left without a word; a good time is kept.
-  QTest::keyClick(Box("txtTime"), Qt::Key_Tab);
+  // A good time is kept.
   Type("txtTime", "10:30a-11:30");
   QTest::keyClick(Box("txtTime"), Qt::Key_Tab);
   EXPECT_EQ(Box("txtTime")->text(), "10:30A-11:30");
   EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmClassesTest, ALengthOrPriceThatIsNoNumberIsRefusedAndCLASSDATStaysAsItWas) {
+  Open({Class(1, "Thu", "4:30P-5:30", "Tap", 0)});
+  const std::string before = ReadBytes(ClassFile());
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* stored;
+    const char* sentence;
+  } cases[] = {
+      {"txtAmount", "abc", "65.00", "You entered an incorrect amount."},
+      {"txtAmount", "6x", "65.00", "You entered an incorrect amount."},
+      {"txtAmount", "-5", "65.00", "You entered an incorrect amount."},
+      {"txtLength", "4x", "045", "You entered an incorrect length."},
+      {"txtLength", "1.5", "045", "You entered an incorrect length."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    dialogs.expect("Data Entry Problem");
+    Type(c.box, QString::fromLatin1(c.typed));
+    QTest::keyClick(Box(c.box), Qt::Key_Tab);
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(dialogs.shown.back().lines.at(5), c.sentence);
+    EXPECT_EQ(Box(c.box)->text(), c.stored);
+    EXPECT_TRUE(Box(c.box)->hasFocus()) << "the cursor stays in the box";
+  }
+  QApplication::processEvents();
+  // Saving with a typo left in the box refuses it the same way.
+  dialogs.expect("Data Entry Problem");
+  Type("txtAmount", "7y");
+  Button("cmdSave")->click();
+  EXPECT_EQ(Box("txtAmount")->text(), "65.00");
+  EXPECT_EQ(ReadBytes(ClassFile()), before) << "CLASS.DAT byte for byte as before";
+  EXPECT_TRUE(dialogs.done());
+
+  // A sound price still saves.
+  Type("txtAmount", "70");
+  Button("cmdSave")->click();
+  EXPECT_EQ(ClassPrice(Stored(1)), Money::FromCents(7000));
 }
 
 TEST_F(frmClassesTest, ChangeCloseEmptyAndDeleteThroughTheButtons) {

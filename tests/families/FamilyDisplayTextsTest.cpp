@@ -71,19 +71,21 @@ TEST(FamilyFieldRules, LeavingAFieldFillsOrFormatsIt) {
   struct Case {
     int entry;
     const char* typed;
-    const char* left;
-    bool beep;
+    const char* left;  // "45.10": refused, the stored tuition stays
+    bool refused;
   };
   for (const Case& c : {Case{0, "", "--", false}, Case{9, "", "--", false}, Case{5, "555-1234", "555-1234", false},
                         Case{kFamilyTuitionEntry, "", "0.00", false}, Case{kFamilyTuitionEntry, "45", "45.00", false},
                         Case{kFamilyTuitionEntry, "45.5", "45.50", false},
-                        Case{kFamilyTuitionEntry, "/", "0.00", true}, Case{kFamilyTuitionEntry, "45a", "0.00", true},
-                        Case{kFamilyTuitionEntry, "1,200", "0.00", true},
-                        Case{kFamilyTuitionEntry, "-5", "0.00", true}}) {
+                        Case{kFamilyTuitionEntry, "/", "45.10", true}, Case{kFamilyTuitionEntry, "45a", "45.10", true},
+                        Case{kFamilyTuitionEntry, "1,200", "45.10", true},
+                        Case{kFamilyTuitionEntry, "-5", "45.10", true},
+                        Case{kFamilyTuitionEntry, "1.2.3", "45.10", true},
+                        Case{kFamilyTuitionEntry, ".", "45.10", true}}) {
     SCOPED_TRACE(std::to_string(c.entry) + " " + c.typed);
-    const FieldExit exit = FamilyTextOnExit(c.entry, c.typed);
+    const FieldExit exit = FamilyTextOnExit(c.entry, c.typed, "45.10");
     EXPECT_EQ(exit.text, c.left);
-    EXPECT_EQ(exit.beep, c.beep);
+    EXPECT_EQ(exit.problem, c.refused ? "You entered an incorrect amount." : "");
   }
   EXPECT_EQ(kFamilyFieldLimits[kFamilyTuitionEntry], 9);
   EXPECT_EQ(kFamilyFieldLimits[9], 62);

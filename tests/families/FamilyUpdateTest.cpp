@@ -65,6 +65,15 @@ TEST_F(FamilyUpdateTest, OnlyTheEditedFieldsChangeAndTheRestStaysByteForByte) {
   EXPECT_FALSE(session.FamilyFileLocked()) << "the lock taken for the save is let go";
 }
 
+TEST_F(FamilyUpdateTest, ATuitionThatIsNoAmountIsNeverTaken) {
+  for (const char* typed : {"", "abc", "45a", "4/5", "-5", "1.2.3"}) {
+    SCOPED_TRACE(typed);
+    FamilyEdits edits;
+    EXPECT_FALSE(edits.setEntry(kFamilyTuitionEntry, typed));
+    EXPECT_TRUE(edits.empty());
+  }
+}
+
 TEST_F(FamilyUpdateTest, TheFamilyIsFollowedToItsNewRecordAndNothingIsWrittenOnceItIsGone) {
   Write({Family(40, "Lane, Ada"), Family(41, "Berg, Tom")});
   FamilyEdits edits;

@@ -131,7 +131,6 @@ TEST_F(frmFRDTest, TheFieldsKeepTheirRulesAsTheCursorLeaves) {
     const char* shown;
     bool beeps;
   } cases[] = {
-      {8, "/", "0.00", true},
       {8, "45", "45.00", false},
       {8, "", "0.00", false},
       {0, "", "--", false},
@@ -151,6 +150,27 @@ TEST_F(frmFRDTest, TheFieldsKeepTheirRulesAsTheCursorLeaves) {
   EXPECT_EQ(OnDisk(1).Address, "12 Elm Street");
   TypeAndLeave(0, "");
   EXPECT_EQ(OnDisk(1).Address, "--");
+}
+
+TEST_F(frmFRDTest, ATuitionThatIsNoAmountIsRefusedAndTheStoredTuitionStays) {
+  FamilyRecord lane = Family(42, "Lane, Ada");
+  lane.FamilyTuition = Money{451000};
+  Open({lane});
+  const std::string before = ReadBytes(File());
+  for (const char* typed : {"abc", "/", "45a", "1,200", "-5", "1.2.3"}) {
+    SCOPED_TRACE(typed);
+    dialogs.expect("Data Entry Problem");
+    const int beeps = dialogs.beeps;
+    TypeAndLeave(8, QString::fromLatin1(typed));
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(dialogs.shown.back().lines.at(5), "You entered an incorrect amount.");
+    EXPECT_GT(dialogs.beeps, beeps);
+    EXPECT_EQ(Box(8)->text(), "45.10");
+    EXPECT_EQ(ReadBytes(File()), before) << "FAMILY.DAT byte for byte as before";
+  }
+  TypeAndLeave(8, "50");
+  EXPECT_EQ(Box(8)->text(), "50.00");
+  EXPECT_EQ(OnDisk(1).FamilyTuition, Money{500000});
 }
 
 TEST_F(frmFRDTest, AnAddressEditKeepsWhatTheWindowDidNotEdit) {

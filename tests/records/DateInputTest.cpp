@@ -16,7 +16,7 @@ TEST(ParseDate, AcceptsTheFormsTheOfficeTypes) {
       {"12.31.1999", {1999, 12, 31}}, {"3/4", {2026, 3, 4}},         {"2008-09-01", {2008, 9, 1}},
       {"Jun 15 2009", {2009, 6, 15}}, {"15 June 2009", {2009, 6, 15}}, {"June 15, 2009", {2009, 6, 15}},
       {"Monday, June 15, 2009", {2009, 6, 15}}, {"02/29/2008", {2008, 2, 29}}, {"1/1/29", {2029, 1, 1}},
-      {"1/1/30", {1930, 1, 1}},
+      {"1/1/30", {1930, 1, 1}},      {"01/01/1900", {1900, 1, 1}},  {"12/31/2099", {2099, 12, 31}},
   };
   for (const Case& c : cases) {
     auto day = ParseDate(c.text, kToday);
@@ -27,7 +27,8 @@ TEST(ParseDate, AcceptsTheFormsTheOfficeTypes) {
 
 TEST(ParseDate, RefusesWhatIsNotADate) {
   for (const char* text : {"", "h", "aaaaaaaaaa", "13/01/2008", "02/30/2008", "02/29/2009", "1/2/3/4", "12345",
-                           "Jun", "Jun Jul 2009", "9/1/2008x", "9/1/123"})
+                           "Jun", "Jun Jul 2009", "9/1/2008x", "9/1/123", "06/15/0209", "06/15/1899",
+                           "01/01/2100", "Jun 15 9999"})
     EXPECT_FALSE(ParseDate(text, kToday)) << text;
 }
 

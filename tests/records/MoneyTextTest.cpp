@@ -17,6 +17,31 @@ TEST(MoneyText, ParsesTypedAmountsExactly) {
   for (const auto& c : cases) EXPECT_EQ(ParseMoney(c.text).tenThousandths, c.tenThousandths) << c.text;
 }
 
+TEST(MoneyText, ReadsATypedAmountWholeOrNotAtAll) {
+  const struct {
+    const char* typed;
+    std::optional<std::int64_t> tenThousandths;
+  } cases[] = {
+      {"45", 450000},        {"45.10", 451000},     {" 45.5 ", 455000},    {"-12", -120000},
+      {".5", 5000},          {"5.", 50000},         {"1,250.125", 12501250}, {"12,345,678", 123456780000},
+      {"0.0001", 1},         {"0", 0},
+      // Typos: nothing is read from them.
+      {"", std::nullopt},    {" ", std::nullopt},   {"abc", std::nullopt}, {"45a", std::nullopt},
+      {"4/5", std::nullopt}, {"-", std::nullopt},   {".", std::nullopt},   {"1.2.3", std::nullopt},
+      {"1-2", std::nullopt}, {"--5", std::nullopt}, {"$45", std::nullopt}, {"12,50", std::nullopt},
+      {",500", std::nullopt}, {"1,000,", std::nullopt}, {"1000,000", std::nullopt}, {"1 234", std::nullopt},
+      {"0.00001", std::nullopt}, {"+5", std::nullopt}, {"1e3", std::nullopt},
+      // Too large to hold, never saturated nor wrapped round.
+      {"99999999999999999999", std::nullopt}, {"922337203685477", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::optional<Money> read = ReadTypedAmount(c.typed);
+    ASSERT_EQ(read.has_value(), c.tenThousandths.has_value());
+    if (read) EXPECT_EQ(read->tenThousandths, *c.tenThousandths);
+  }
+}
+
 TEST(MoneyText, FormatsFixedAndCurrency) {
   const struct {
     std::int64_t tenThousandths;

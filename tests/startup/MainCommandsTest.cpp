@@ -48,9 +48,12 @@ TEST_F(MainCommands, PostingDatePromptAnswers) {
       {"", Day(2026, 12, 12), "You entered an incorrect date format.", false},
       {std::nullopt, Day(2026, 12, 12), "You entered an incorrect date format.", false},
       {"09/01/2008", Day(2008, 9, 1), nullptr, false},
-      {"9/01/2008", Day(2026, 12, 12), "You entered an incorrect date.", false},
-      {"13/45/2008", Day(2026, 12, 12), "You entered an incorrect date format.", false},
       {"2008-09-01", Day(2008, 9, 1), nullptr, false},
+      // A typo keeps the posting date there was.
+      {"9/01/2008", Day(2000, 1, 1), "You entered an incorrect date.", false},
+      {"13/45/2008", Day(2000, 1, 1), "You entered an incorrect date format.", false},
+      {"31/02/20x6", Day(2000, 1, 1), "You entered an incorrect date format.", false},
+      {"06/15/0209", Day(2000, 1, 1), "You entered an incorrect date format.", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer.value_or("(Cancel)"));
@@ -167,7 +170,7 @@ TEST_F(MainCommands, SetRegistrationNumbersRefusesBadAnswersAndLeavesTheFileAlon
   struct Case {
     std::optional<std::string> student, family;
   } cases[] = {{"32001", {}}, {"-1", {}}, {"", {}}, {std::nullopt, {}}, {"abc", {}}, {"12abc", {}},
-               {"100", "32001"}, {"100", "x"}};
+               {"12.7", {}}, {"1e3", {}}, {"100", "32001"}, {"100", "x"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.student.value_or("(Cancel)"));
     const int beeps = dialogs.beeps;
@@ -189,7 +192,7 @@ TEST_F(MainCommands, SetRegistrationNumbersRefusesBadAnswersAndLeavesTheFileAlon
   SetRegistrationNumbers(session);
   EXPECT_EQ(dialogs.beeps, beeps + 1);
   EXPECT_TRUE(dialogs.done());
-  EXPECT_EQ(dialogs.inputsShown.size(), 10u) << "the Practice Year asks nothing";
+  EXPECT_EQ(dialogs.inputsShown.size(), 12u) << "the Practice Year asks nothing";
 }
 
 struct ActiveYearChoice : MainCommands {

@@ -189,7 +189,7 @@ TEST_F(FontChoice, TheFontDialogRefusesAFontThePrinterLacksAndSizesOutsideSixToF
   } cases[] = {
       {"Wingdings", "10", false}, {"Courier New", "", false},    {"Courier New", "5.5", false},
       {"Courier New", "14.5", false}, {"Courier New", "6", true}, {"courier new", "14", true},
-      {"Liberation Mono", "8.5", true},
+      {"Liberation Mono", "8.5", true}, {"Courier New", "12abc", false}, {"Courier New", "1e1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.font) + " " + c.size);

@@ -8,42 +8,52 @@ namespace {
 TEST(StudentFieldRules, TuitionOnLeavingTheField) {
   struct Case {
     const char* typed;
-    const char* shown;
-    bool beep;
+    const char* shown;  // "45.10": refused, the stored tuition stays
+    bool refused;
   };
   const std::vector<Case> cases = {
-      {"", "0.00", false},       {"45", "45.00", false},    {"45.5", "45.50", false},
-      {"1,250.125", "1250.13", false},                       {"-12", "-12.00", false},
-      {"/", "0.00", true},       {"4/5", "0.00", true},     {"45a", "0.00", true},
-      {"$45", "0.00", true},     {" 45", "0.00", true},     {"-", "0.00", false},
+      {"", "0.00", false},          {"45", "45.00", false},       {"45.5", "45.50", false},
+      {"1,250.125", "1250.13", false}, {"-12", "-12.00", false},
+      {"/", "45.10", true},         {"4/5", "45.10", true},       {"45a", "45.10", true},
+      {"abc", "45.10", true},       {"$45", "45.10", true},       {" 45", "45.10", true},
+      {"-", "45.10", true},         {"1-2", "45.10", true},       {"1.2.3", "45.10", true},
+      {"12,50", "45.10", true},     {"999999999", "999999999.00", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const FieldExit exit = TuitionFieldExit(c.typed);
+    const FieldExit exit = TuitionFieldExit(c.typed, "45.10");
     EXPECT_EQ(exit.text, c.shown);
-    EXPECT_EQ(exit.beep, c.beep);
+    EXPECT_EQ(exit.refused(), c.refused);
+    EXPECT_EQ(exit.problem, c.refused ? "You entered an incorrect amount." : "");
   }
 }
 
 TEST(StudentFieldRules, BirthDateOnLeavingTheField) {
   const DayNumber today = DayFromCivil({2026, 12, 12});
+  const char* const stored = "Jun 15 2009";
   struct Case {
     const char* typed;
     const char* shown;
-    bool refused;  // beep and the box
-    int age;
+    bool refused;  // a beep and the box; the stored date and its age stay
+    std::optional<int> age;
   };
   const std::vector<Case> cases = {
       {"06/15/2009", "Jun 15 2009", false, 17},
       {"Jun 15 2009", "Jun 15 2009", false, 17},
       {"12/13/2009", "Dec 13 2009", false, 16},  // the birthday is tomorrow
-      {"6/5/2009", "Dec 12 2026", true, 0},      // a valid date, but in 8 characters
-      {"13/45/2009", "Dec 12 2026", true, 0},
+      {"12/12/2026", "Dec 12 2026", false, 0},   // born today
       {"", "Dec 12 2026", false, 0},
+      {"6/5/2009", stored, true, std::nullopt},  // a valid date, but in 8 characters
+      {"13/45/2009", stored, true, std::nullopt},
+      {"31/02/2026", stored, true, std::nullopt},
+      {"02/31/2026", stored, true, std::nullopt},
+      {"31/02/20x6", stored, true, std::nullopt},
+      {"06/15/0209", stored, true, std::nullopt},  // no year of a birth
+      {"12/13/2026", stored, true, std::nullopt},  // tomorrow
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const BirthDateExit exit = BirthDateFieldExit(c.typed, today);
+    const BirthDateExit exit = BirthDateFieldExit(c.typed, stored, today);
     EXPECT_EQ(exit.text, c.shown);
     EXPECT_EQ(exit.beep, c.refused);
     EXPECT_EQ(exit.showBox, c.refused);

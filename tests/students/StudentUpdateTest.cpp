@@ -35,9 +35,7 @@ TEST_F(StudentUpdateTest, EntriesAreStoredAsASaveStoresThem) {
   } cases[] = {
       {0, "12 Elm Street", [](const StudentRecord& s) { return s.Address == "12 Elm Street"; }},
       {8, "45.10", [](const StudentRecord& s) { return s.StudentTuition == Money{451000}; }},
-      {8, "", [](const StudentRecord& s) { return s.StudentTuition == Money{}; }},
       {10, "Jun 15 2009", [](const StudentRecord& s) { return s.BirthDate == DayFromCivil({2009, 6, 15}); }},
-      {10, "not a date", [&](const StudentRecord& s) { return s.BirthDate == today; }},
       {12, "", [](const StudentRecord& s) { return s.Codes == "%"; }},
       {12, "AB", [](const StudentRecord& s) { return s.Codes == "AB"; }},
       {14, "--", [](const StudentRecord& s) { return s.Bust.empty(); }},
@@ -53,6 +51,26 @@ TEST_F(StudentUpdateTest, EntriesAreStoredAsASaveStoresThem) {
     StudentRecord student = Student(7, "Lane, Ada");
     ApplyStudentEdits(edits, student);
     EXPECT_TRUE(c.stored(student));
+  }
+}
+
+TEST_F(StudentUpdateTest, AnEntryThatIsNotItsKindIsNeverTaken) {
+  const struct {
+    int entry;
+    const char* text;
+  } cases[] = {{8, ""}, {8, "abc"}, {8, "45a"}, {8, "4/5"}, {10, ""}, {10, "not a date"}, {10, "02/31/2026"},
+               {10, "31/02/20x6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.entry) + " " + c.text);
+    StudentEdits edits;
+    EXPECT_FALSE(edits.setEntry(c.entry, c.text, clock.today()));
+    EXPECT_TRUE(edits.empty());
+    StudentRecord student = Student(7, "Lane, Ada");
+    student.StudentTuition = Money::FromCents(4510);
+    student.BirthDate = DayFromCivil({2009, 6, 15});
+    const StudentRecord before = student;
+    ApplyStudentEdits(edits, student);
+    EXPECT_EQ(EncodeStudentRecord(student), EncodeStudentRecord(before));
   }
 }
 

@@ -120,48 +120,86 @@ TEST_F(frmSRDTest, TheFieldsKeepTheWindowsTypeThroughEditsAndFromStudentToStuden
   EXPECT_FALSE(email->isVisible());
 }
 
-TEST_F(frmSRDTest, TheTuitionFieldKeepsOnlyAnAmount) {
-  struct Case {
-    const char* typed;
-    const char* shown;
-    bool beeps;
-    Money stored;
-  } cases[] = {
-      {"/", "0.00", true, Money{}},
-      {"45a", "0.00", true, Money{}},
-      {"45", "45.00", false, Money{450000}},
-  };
-  Open({Student(7, "Lane, Ada")});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
+TEST_F(frmSRDTest, ATuitionThatIsNoAmountIsRefusedAndTheStoredTuitionStays) {
+  StudentRecord ada = Student(7, "Lane, Ada");
+  ada.StudentTuition = Money{451000};
+  Open({ada});
+  const std::string before = ReadBytes(File());
+  for (const char* typed : {"abc", "/", "45a", "4/5", "12,50", "-"}) {
+    SCOPED_TRACE(typed);
+    dialogs.expect("Data Entry Problem");
     const int beeps = dialogs.beeps;
-    TypeAndLeave(8, QString::fromLatin1(c.typed));
-    EXPECT_EQ(Box(8)->text(), c.shown);
-    EXPECT_EQ(dialogs.beeps > beeps, c.beeps);
-    EXPECT_EQ(OnDisk(1).StudentTuition, c.stored);
+    TypeAndLeave(8, QString::fromLatin1(typed));
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(dialogs.shown.back().lines.at(5), "You entered an incorrect amount.");
+    EXPECT_GT(dialogs.beeps, beeps);
+    EXPECT_EQ(Box(8)->text(), "45.10");
+    EXPECT_EQ(ReadBytes(File()), before) << "STUDENTS.DAT byte for byte as before";
   }
+  // Moving on and back shows the stored tuition still.
+  Command("mnuNext")->trigger();
+  EXPECT_EQ(Box(8)->text(), "45.10");
+
+  TypeAndLeave(8, "45");
+  EXPECT_EQ(Box(8)->text(), "45.00");
+  EXPECT_EQ(OnDisk(1).StudentTuition, Money{450000});
+  TypeAndLeave(8, "");
+  EXPECT_EQ(Box(8)->text(), "0.00");
+  EXPECT_EQ(OnDisk(1).StudentTuition, Money{});
+  EXPECT_TRUE(dialogs.done());
 }
 
-TEST_F(frmSRDTest, ABirthDateWithoutTwoDigitMonthAndDayBecomesToday) {
+TEST_F(frmSRDTest, ACommandTakenWithATypoStillInItsFieldSavesNothingOfIt) {
+  StudentRecord ada = Student(7, "Lane, Ada");
+  ada.StudentTuition = Money{451000};
+  ada.BirthDate = DayFromCivil({2010, 3, 1});
+  Open({ada, Student(8, "Lane, Bo")});
+  const std::string before = ReadBytes(File());
+  // Typed, but the cursor never left the field: Next saves the student first.
+  for (int entry : {8, 10}) {
+    SCOPED_TRACE(entry);
+    Box(entry)->setFocus(Qt::TabFocusReason);
+    Box(entry)->selectAll();
+    QTest::keyClicks(Box(entry), entry == 8 ? "abc" : "31/02/20x6");
+    Command("mnuNext")->trigger();
+    EXPECT_EQ(ReadBytes(File()), before) << "STUDENTS.DAT byte for byte as before";
+    Command("mnuPrevious")->trigger();
+    EXPECT_EQ(Box(8)->text(), "45.10");
+    EXPECT_EQ(Box(10)->text(), "Mar 01 2010");
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(frmSRDTest, ABirthDateThatIsNoDateIsRefusedAndTheStoredDateAndAgeStay) {
   StudentRecord ada = Student(7, "Lane, Ada");
   ada.BirthDate = DayFromCivil({2010, 3, 1});
   ada.Age = "16";
   Open({ada});
-  dialogs.expect("Entering A Birth Date");
-  const int beeps = dialogs.beeps;
-  TypeAndLeave(10, "6/1/2009");
-  EXPECT_TRUE(dialogs.done());
-  EXPECT_GT(dialogs.beeps, beeps);
-  EXPECT_EQ(Box(10)->text(), "Dec 12 2026");
-  EXPECT_EQ(Label("lblAge"), "0");
-  EXPECT_EQ(OnDisk(1).BirthDate, clock.today());
-  EXPECT_EQ(OnDisk(1).Age, "0");
+  const std::string before = ReadBytes(File());
+  // A date of another country's order, a typo in the year, a day February
+  // lacks, a valid date without two-digit month and day, a date to come.
+  for (const char* typed : {"31/02/2026", "31/02/20x6", "02/31/2026", "6/1/2009", "12/13/2026"}) {
+    SCOPED_TRACE(typed);
+    dialogs.expect("Entering A Birth Date");
+    const int beeps = dialogs.beeps;
+    TypeAndLeave(10, QString::fromLatin1(typed));
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_GT(dialogs.beeps, beeps);
+    EXPECT_EQ(Box(10)->text(), "Mar 01 2010");
+    EXPECT_EQ(Label("lblAge"), "16");
+    EXPECT_EQ(ReadBytes(File()), before) << "STUDENTS.DAT byte for byte as before";
+  }
 
   TypeAndLeave(10, "06/15/2009");
   EXPECT_EQ(Box(10)->text(), "Jun 15 2009");
   EXPECT_EQ(Label("lblAge"), "17");
   EXPECT_EQ(OnDisk(1).BirthDate, DayFromCivil({2009, 6, 15}));
   EXPECT_EQ(OnDisk(1).Age, "17");
+  // An emptied birth date is today, as the box says.
+  TypeAndLeave(10, "");
+  EXPECT_EQ(Box(10)->text(), "Dec 12 2026");
+  EXPECT_EQ(OnDisk(1).BirthDate, clock.today());
+  EXPECT_EQ(OnDisk(1).Age, "0");
 }
 
 TEST_F(frmSRDTest, CodesEmptiedStoreTheCodeOfAllStudentsAndRefusedKeysBeep) {

@@ -17,6 +17,14 @@ DayNumber Day(int y, int m, int d) { return DayFromCivil({y, m, d}); }
 
 std::string Reminder(DayNumber date, const std::string& text) { return EncodeReminder({date, text}); }
 
+TEST(ReminderDate, IsADateOfTenCharactersOrMoreOrNothing) {
+  const DayNumber today = Day(2026, 3, 14);
+  EXPECT_EQ(ReadReminderDate("06/01/2026", today), Day(2026, 6, 1));
+  EXPECT_EQ(ReadReminderDate("Jun 1 2026", today), Day(2026, 6, 1));
+  for (const char* typed : {"", "3/4", "6/1/2026", "not a date", "31/02/20x6", "02/31/2026", "06/15/0209"})
+    EXPECT_EQ(ReadReminderDate(typed, today), std::nullopt) << typed << ": never today";
+}
+
 TEST(ReminderRecord, HoldsTheDayNumberAtZeroAndTheBlankPaddedMessageAtEight) {
   const std::string bytes = Reminder(Day(2009, 3, 14), "Order recital costumes");
   ASSERT_EQ(bytes.size(), 70u);

@@ -195,7 +195,7 @@ TEST_F(frmReminderTest, SaveAfterChangeRewritesTheShownReminder) {
 TEST_F(frmReminderTest, AnEmptyMessageIsNotSaved) {
   Open(lessons);
   Button("cmdAdd")->click();
-  QTest::keyClicks(Date(), "June 1, 2026");
+  QTest::keyClicks(Date(), "June 1 2026");
   Message()->setText("   ");
   Button("cmdSave")->click();
   EXPECT_EQ(dialogs.beeps, 1);
@@ -205,39 +205,60 @@ TEST_F(frmReminderTest, AnEmptyMessageIsNotSaved) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(frmReminderTest, AShortDateIsRefusedAndANonDateBecomesToday) {
+TEST_F(frmReminderTest, ADateThatIsNoDateIsRefusedAndTheBoxKeepsTheDateItHad) {
+  clock.time.date = {2026, 3, 15};
+  Open(lessons + recital + costumes);
+  Button("cmdNext")->click();
+  Button("cmdChange")->click();
+  const struct {
+    const char* typed;
+  } typos[] = {{"3/4"}, {"6/1/2026"}, {"not a date"}, {"31/02/20x6"}, {"02/31/2026"}, {"06/15/0209"}};
+  for (const auto& c : typos) {
+    SCOPED_TRACE(c.typed);
+    Date()->setFocus(Qt::TabFocusReason);
+    Date()->setText(QString::fromLatin1(c.typed));
+    dialogs.expect("Data Entry Problem");
+    QTest::keyClick(Date(), Qt::Key_Tab);
+    EXPECT_EQ(dialogs.shown.back().text(),
+              "Sorry, Pavolistra can't process that.\r\nMake sure that your entry is within the\r\n"
+              "specified requested range and that\r\nit references valid data.\r\n\r\n"
+              "The form of the date which you entered\r\nis Not Correct.\r\n\r\n"
+              "Please, enter again, or see the Manual.");
+    EXPECT_EQ(Date()->text(), "Mar 14 2024") << "the reminder's own date, never today";
+    EXPECT_TRUE(Date()->hasFocus()) << "the cursor stays in the box";
+  }
+  // A click on Save that takes the cursor out of a refused date box saves
+  // nothing; the next one saves the reminder with the date it had.
+  Message()->setText("Recital fees due this week");
+  Date()->setText("6/1/2026");
+  dialogs.expect("Data Entry Problem");
+  QTest::mouseClick(Button("cmdSave"), Qt::LeftButton);
+  EXPECT_EQ(ReadBytes(File()), lessons + recital + costumes);
+  EXPECT_TRUE(Date()->hasFocus());
+  dialogs.expect("Ok . . .");
+  QTest::mouseClick(Button("cmdSave"), Qt::LeftButton);
+  EXPECT_EQ(ReadBytes(File()), lessons + Reminder(Day(2024, 3, 14), "Recital fees due this week") + costumes);
+  EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmReminderTest, ANewReminderIsNeverSavedWithoutADate) {
   Open(lessons);
   Button("cmdAdd")->click();
   QTest::keyClicks(Date(), "3/4");
   dialogs.expect("Data Entry Problem");
   Leave(Date());
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text(),
-            "Sorry, Pavolistra can't process that.\r\nMake sure that your entry is within the\r\n"
-            "specified requested range and that\r\nit references valid data.\r\n\r\n"
-            "The form of the date which you entered\r\nis Not Correct.\r\n\r\n"
-            "Please, enter again, or see the Manual.");
-  EXPECT_EQ(Date()->text(), "Mar 14 2026");
-  EXPECT_TRUE(Date()->hasFocus()) << "the cursor stays in the box";
-
-  Date()->setText("not a date");
-  Leave(Date());
-  EXPECT_EQ(Date()->text(), "Mar 14 2026");
-  EXPECT_TRUE(Message()->hasFocus());
-
-  // A click on Save that takes the cursor out of a refused date box saves
-  // nothing; the next one saves today's date.
-  Message()->setText("Theatre");
-  Date()->setFocus(Qt::OtherFocusReason);
-  Date()->setText("6/1/2026");
-  dialogs.expect("Data Entry Problem");
-  QTest::mouseClick(Button("cmdSave"), Qt::LeftButton);
-  EXPECT_EQ(ReadBytes(File()), lessons);
+  EXPECT_EQ(Date()->text(), "") << "a new reminder had no date yet: today is no guess for it";
   EXPECT_TRUE(Date()->hasFocus());
-  EXPECT_EQ(dialogs.shown.size(), 2u);
+  QApplication::processEvents();
+  // Save with the box still empty says so again and writes nothing.
+  Message()->setText("Theatre");
+  dialogs.expect("Data Entry Problem");
+  Button("cmdSave")->click();
+  EXPECT_EQ(ReadBytes(File()), lessons);
+  QTest::keyClicks(Date(), "03/04/2026");
   dialogs.expect("Ok . . .");
-  QTest::mouseClick(Button("cmdSave"), Qt::LeftButton);
-  EXPECT_EQ(ReadBytes(File()), lessons + Reminder(Day(2026, 3, 14), "Theatre"));
+  Button("cmdSave")->click();
+  EXPECT_EQ(ReadBytes(File()), lessons + Reminder(Day(2026, 3, 4), "Theatre"));
   EXPECT_TRUE(dialogs.done());
 }
 
