@@ -1,7 +1,7 @@
 // The start-up work on a school of 32,000 students, 10,000 families and 2,000
-// classes: every age stored, then the tuition and totals pass with both
-// scales in use; beside a plain sequential read and write of STUDENTS.DAT and
-// FAMILY.DAT in the same run.
+// classes: the tuition and totals pass with both scales in use, which stores
+// every age in the same read and write of STUDENTS.DAT; beside a plain
+// sequential read and write of STUDENTS.DAT and FAMILY.DAT in the same run.
 //   recalculation_bench [FOLDER] [STUDENTS] [FAMILIES] [CLASSES] [RUNS]
 //   recalculation_bench --data DATA_FOLDER [RUNS]
 // The last works on a copy of a school's data folder: its files as they are
@@ -25,7 +25,6 @@
 #include "records/Clock.h"
 #include "records/FileNames.h"
 #include "records/Session.h"
-#include "startup/Startup.h"
 #include "students/StudentRecord.h"
 
 namespace {
@@ -99,13 +98,15 @@ void Make(const std::filesystem::path& folder, long students, long families, lon
   Write(folder / pv::kTuitionScale2File.name, Scale(12));
 }
 
-// What start-up does after loading the record displays, less the reminder.
+// What start-up does after loading the record displays, less the reminder:
+// the pass, ages included. The student count is the one the Student Record
+// Display's load would have left.
 void StartupWork(const std::filesystem::path& folder) {
   bench::NoPerson person;
   StillClock clock;
   pv::Session session(person, clock);
   session.dataFolder = folder;
-  pv::RefreshAges(session);
+  session.studentCount = bench::RecordsIn(folder / pv::kStudentsFile.name, pv::kStudentRecordLength);
   pv::RefreshCalculate(session, pv::RecalculationRun::Startup);
 }
 

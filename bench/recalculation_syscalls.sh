@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Counts the read and write system calls of the start-up ages and the tuition
-# pass at two school sizes, to show that they do not grow with the records;
+# Counts the read and write system calls of the start-up pass (ages, totals
+# and tuition, in one read and one crash-safe write of each file) at two school
+# sizes, to show that they do not grow with the records;
 # with a data folder, on a copy of that school's files too. Each count stands
 # beside its reference: the calls of a plain read and write of STUDENTS.DAT
 # and FAMILY.DAT of the same school.

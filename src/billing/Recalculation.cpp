@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "classes/ClassFile.h"
 #include "families/FamilyRecord.h"
 #include "records/DataFileHold.h"
+#include "records/DisplayNames.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
@@ -51,12 +53,16 @@ bool StoreText(std::string& image, std::size_t offset, std::string text, std::si
   return true;
 }
 
-// The whole records of an image; a last record cut short has been completed
-// by WholeImage, and a tail too short to count as a record is left alone.
 std::size_t Records(const std::string& image, std::size_t length) { return image.size() / length; }
 
 std::int16_t ClassSlot(std::string_view student, int slot) {
   return Int16At(student, kClassSlotsOffset + 2 * static_cast<std::size_t>(slot));
+}
+
+std::array<std::int16_t, kClassSlots> ClassSlots(std::string_view student) {
+  std::array<std::int16_t, kClassSlots> slots{};
+  for (int slot = 0; slot < kClassSlots; ++slot) slots[static_cast<std::size_t>(slot)] = ClassSlot(student, slot);
+  return slots;
 }
 
 // IsTuitionExempt and IsFamilyTuitionKept, read from the record's bytes.
@@ -67,7 +73,6 @@ bool IsExempt(std::string_view student) {
 bool KeepsTuition(std::string_view family) { return family[kFamilyMiscellaneousOffset] == 'Z'; }
 
 int WeeklyMinutes(std::string_view student, const std::vector<int>& classLengths) {
-  if (ClassSlot(student, 0) < 1) return 0;
   std::int64_t minutes = 0;
   for (int slot = 1; slot < kClassSlots; ++slot) {
     const int classNumber = ClassSlot(student, slot);
@@ -99,22 +104,27 @@ std::vector<std::int32_t> StudentPositions(const std::string& students) {
   return positions;
 }
 
-// The file's bytes under its lock, its last record completed with zero bytes
-// when cut short, as writing it back whole would.
-std::string WholeImage(const RecordFile& file) {
-  std::string image = file.readAll();
-  const auto complete = static_cast<std::size_t>(file.count()) * file.recordLength();
-  if (image.size() < complete) image.resize(complete, '\0');
-  return image;
-}
+bool IsWhole(const std::string& image, std::size_t length) { return image.size() % length == 0; }
 
-std::vector<int> ClassLengths(Session& session) {
+// The length of every class, `lengths[c - 1]` for class c; none when CLASS.DAT
+// is not whole records (nothing is derived from a damaged file).
+std::optional<std::vector<int>> ClassLengths(Session& session) {
   RecordFile classes;
   OpenClassFile(session, classes);
-  std::vector<int> lengths;
-  for (const ClassRecord& record : ReadClasses(classes, session.classCount)) lengths.push_back(ClassLength(record));
+  const std::string image = classes.readAll();
   classes.close();
+  if (!IsWhole(image, kClassRecordLength)) return std::nullopt;
+  std::vector<int> lengths;
+  lengths.reserve(image.size() / kClassRecordLength);
+  for (std::size_t at = 0; at < image.size(); at += kClassRecordLength)
+    lengths.push_back(ClassLength(DecodeClassRecord(std::string_view(image).substr(at, kClassRecordLength))));
   return lengths;
+}
+
+std::string StudentLine(std::string_view student) {
+  std::string name(student.substr(kStudentNameOffset, kStudentNameWidth));
+  name.erase(name.find_last_not_of(' ') + 1);
+  return NameInDisplayOrder(name) + " (student " + std::to_string(Int16At(student, 0)) + ")";
 }
 
 void SaveTuitionScales(Session& session, const TuitionScales& scales) {
@@ -140,18 +150,57 @@ bool StoreAges(std::string& students, DayNumber today) {
   return changed;
 }
 
+HeldClasses ClassesHeld(const std::array<std::int16_t, kClassSlots>& slots, std::size_t classCount) {
+  HeldClasses held;
+  for (int slot = 1; slot < kClassSlots; ++slot) {
+    const int c = slots[static_cast<std::size_t>(slot)];
+    if (c >= 1 && static_cast<std::size_t>(c) <= classCount)
+      ++held.count;
+    else if (c > 0)
+      held.beyondClassFile = true;
+  }
+  return held;
+}
+
+MessageBox ClassesMissingBox(const std::vector<std::string>& students) {
+  constexpr std::size_t kNamesShown = 15;
+  MessageBox box{"Classes Missing From The Class File", {}, Buttons::Ok, Icon::Warning};
+  box.lines.push_back("These students are in classes that the class file (CLASS.DAT) does not hold:");
+  box.lines.emplace_back();
+  for (std::size_t i = 0; i < students.size() && i < kNamesShown; ++i) box.lines.push_back("    " + students[i]);
+  if (students.size() > kNamesShown)
+    box.lines.push_back("    ... and " + std::to_string(students.size() - kNamesShown) + " more students");
+  box.lines.emplace_back();
+  box.lines.push_back("Their tuition and weekly minutes were kept as they were, and so were their families' "
+                      "totals.");
+  box.lines.emplace_back();
+  box.lines.push_back("The class file seems to have lost classes.  Until it is mended, Pavolistra recalculates "
+                      "nothing for these students and their families.");
+  return box;
+}
+
 RecalculatedFiles RecalculateRecords(std::string& students, std::string& families, const TuitionScales& scales,
                                      const std::vector<int>& classLengths, DayNumber today,
                                      const std::function<void(std::int16_t)>& missingMember) {
   RecalculatedFiles changed;
   changed.students = StoreAges(students, today);
   const std::size_t studentCount = Records(students, kStudentRecordLength);
+  // Each student's classes as counted, and whether it kept its values.
+  std::vector<std::int16_t> held(studentCount, 0);
+  std::vector<bool> kept(studentCount, false);
   for (std::size_t r = 0; r < studentCount; ++r) {
     const std::size_t at = r * kStudentRecordLength;
     const std::string_view student = std::string_view(students).substr(at, kStudentRecordLength);
+    const HeldClasses classes = ClassesHeld(ClassSlots(student), classLengths.size());
+    held[r] = static_cast<std::int16_t>(classes.count);
+    if (classes.beyondClassFile) {
+      kept[r] = true;
+      changed.beyondClassFile.push_back(r);
+      continue;
+    }
     const int minutes = WeeklyMinutes(student, classLengths);
     const bool exempt = IsExempt(student);
-    const Money byClasses = StudentTuitionByClasses(scales.byClasses, ClassSlot(student, 0));
+    const Money byClasses = StudentTuitionByClasses(scales.byClasses, classes.count);
     changed.students |= StoreInt16(students, at + kWeeklyMinutesOffset, static_cast<std::int16_t>(minutes));
     changed.students |= PriceInto(students, at + kStudentTuitionOffset, exempt, scales, byClasses,
                                   TuitionByMinutes(scales.byMinutes, minutes));
@@ -163,6 +212,7 @@ RecalculatedFiles RecalculateRecords(std::string& students, std::string& familie
     const std::size_t at = f * kFamilyRecordLength;
     std::int64_t classes = 0;
     std::int64_t minutes = 0;
+    bool keepTotals = false;
     for (int slot = 1; slot <= kMostMembers; ++slot) {
       const std::int16_t number = Int16At(families, at + kFamilyMembersOffset + 2 * static_cast<std::size_t>(slot));
       if (number == 0) continue;
@@ -171,11 +221,12 @@ RecalculatedFiles RecalculateRecords(std::string& students, std::string& familie
         if (missingMember) missingMember(number);
         continue;
       }
-      const std::string_view member =
-          std::string_view(students).substr(static_cast<std::size_t>(position) * kStudentRecordLength);
-      classes += ClassSlot(member, 0);
-      minutes += Int16At(member, kWeeklyMinutesOffset);
+      const auto r = static_cast<std::size_t>(position);
+      keepTotals |= kept[r];
+      classes += held[r];
+      minutes += Int16At(students, r * kStudentRecordLength + kWeeklyMinutesOffset);
     }
+    if (keepTotals) continue;  // a member kept its values: so does the family
     const std::int16_t heldClasses = HeldTo16Bits(classes);
     const std::int16_t heldMinutes = HeldTo16Bits(minutes);
     changed.families |= StoreInt16(families, at + kFamilyClassesOffset, heldClasses);
@@ -197,12 +248,15 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
   };
   if (session.printer) session.printer->endDoc();
   session.dialogs.setBusyPointer(true);
+  std::vector<std::string> keptStudents;
   FileRoutine(session, "RefreshCalculate", [&] {
     StudentFileHold studentHold(session);
     FamilyFileHold familyHold(session);
-    std::string students = WholeImage(session.studentFile);
+    std::string students = session.studentFile.readAll();
     if (students.empty()) return;
-    std::string families = WholeImage(session.familyFile);
+    std::string families = session.familyFile.readAll();
+    // A damaged file is never written, nor anything derived from it.
+    if (!IsWhole(students, kStudentRecordLength) || !IsWhole(families, kFamilyRecordLength)) return;
     step(0);
 
     const std::filesystem::path& folder = session.dataFolder;
@@ -211,12 +265,15 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
                                : ReadTuitionScale(session.dialogs, folder / kTuitionScaleFile.name);
     scales.byMinutes = ReadTuitionScale(session.dialogs, folder / kTuitionScale2File.name);
     SaveTuitionScales(session, scales);
-    const std::vector<int> classLengths = ClassLengths(session);
+    const std::optional<std::vector<int>> classLengths = ClassLengths(session);
+    if (!classLengths) return;
     step(250);
 
     const RecalculatedFiles changed =
-        RecalculateRecords(students, families, scales, classLengths, session.clock.today(),
+        RecalculateRecords(students, families, scales, *classLengths, session.clock.today(),
                            [&](std::int16_t number) { MsgStudentNotFound(session, number); });
+    for (std::size_t r : changed.beyondClassFile)
+      keptStudents.push_back(StudentLine(std::string_view(students).substr(r * kStudentRecordLength)));
     step(500);
     // A file the pass leaves as it found it is not written at all.
     if (changed.students) session.studentFile.replace(students);
@@ -225,6 +282,7 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
     step(1000);
   });
   session.dialogs.setBusyPointer(false);
+  if (!keptStudents.empty()) session.dialogs.show(ClassesMissingBox(keptStudents));
 }
 
 }  // namespace pv

@@ -96,14 +96,14 @@ std::int16_t WeeklyMinutes(const StudentRecord& student, const std::vector<int>&
   return HeldTo16Bits(minutes);
 }
 
-void PriceStudent(const Session& session, StudentRecord& student) {
+void PriceStudent(const Session& session, StudentRecord& student, int classes) {
   if (IsTuitionExempt(student)) return;
   const TuitionScale byMinutes = Scale(session.tuitionScale2);
   const TuitionScale byClasses = Scale(session.tuitionScale);
   if (byMinutes.inUse())
     student.StudentTuition = TuitionByMinutes(byMinutes, student.weeklyMinutes);
   else if (byClasses.inUse())
-    student.StudentTuition = StudentTuitionByClasses(byClasses, ClassCount(student));
+    student.StudentTuition = StudentTuitionByClasses(byClasses, classes);
 }
 
 Money FamilyTuitionFor(const Session& session, Money kept, bool exempt, int classes, int minutes) {
@@ -175,19 +175,24 @@ SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_vi
   int classesBy = 0;
   int minutesBy = 0;
   SavedRecord<StudentRecord> saved = ChangeStudent(session, location, recordNum, studentNumber, [&](StudentRecord& student) {
-    const int classesBefore = ClassCount(student);
-    const int minutesBefore = student.weeklyMinutes;
+    const StudentRecord before = student;
     const ClassMoves moves = change(student);
     if (moves.empty()) return false;
     RecordFile classes;
     OpenClassFile(session, classes);
     MoveCounts(classes, session.classCount, moves.added, +1);
     MoveCounts(classes, session.classCount, moves.dropped, -1);
-    student.weeklyMinutes = WeeklyMinutes(student, ClassLengths(classes, session.classCount));
+    const std::vector<int> lengths = ClassLengths(classes, session.classCount);
     classes.close();
-    PriceStudent(session, student);
-    classesBy = ClassCount(student) - classesBefore;
-    minutesBy = student.weeklyMinutes - minutesBefore;
+    // The classes the slots really hold, whatever slot 0 says; a student in
+    // classes beyond CLASS.DAT keeps its minutes and tuition, and its family
+    // its totals (the class file has lost records).
+    const HeldClasses held = ClassesHeld(student.classSlots, lengths.size());
+    if (held.beyondClassFile) return true;
+    student.weeklyMinutes = WeeklyMinutes(student, lengths);
+    PriceStudent(session, student, held.count);
+    classesBy = held.count - ClassesHeld(before.classSlots, lengths.size()).count;
+    minutesBy = student.weeklyMinutes - before.weeklyMinutes;
     return true;
   });
   if (saved.outcome == SaveOutcome::Written)
