@@ -37,6 +37,7 @@ std::string StudentWithBirthDate(DayNumber birth) {
   std::string date = EncodeDay(birth);
   record.replace(157, 8, date);
   record.replace(165, 2, "--");
+  record.replace(267, 52, std::string(52, '\0'));  // no classes
   return record;
 }
 
