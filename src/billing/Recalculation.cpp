@@ -1,6 +1,7 @@
 #include "billing/Recalculation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -46,23 +47,10 @@ bool StoreMoney(std::string& image, std::size_t offset, Money value) {
   return Store(image, offset, static_cast<std::uint64_t>(value.tenThousandths), 8);
 }
 
-bool StoreText(std::string& image, std::size_t offset, std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  if (image.compare(offset, width, text) == 0) return false;
-  image.replace(offset, width, text);
-  return true;
-}
-
 std::size_t Records(const std::string& image, std::size_t length) { return image.size() / length; }
 
 std::int16_t ClassSlot(std::string_view student, int slot) {
   return Int16At(student, kClassSlotsOffset + 2 * static_cast<std::size_t>(slot));
-}
-
-std::array<std::int16_t, kClassSlots> ClassSlots(std::string_view student) {
-  std::array<std::int16_t, kClassSlots> slots{};
-  for (int slot = 0; slot < kClassSlots; ++slot) slots[static_cast<std::size_t>(slot)] = ClassSlot(student, slot);
-  return slots;
 }
 
 // IsTuitionExempt and IsFamilyTuitionKept, read from the record's bytes.
@@ -72,14 +60,26 @@ bool IsExempt(std::string_view student) {
 
 bool KeepsTuition(std::string_view family) { return family[kFamilyMiscellaneousOffset] == 'Z'; }
 
-int WeeklyMinutes(std::string_view student, const std::vector<int>& classLengths) {
+// The classes slots 1 to 25 hold (as ClassesHeld counts them) and their
+// minutes, in one sweep over the slots.
+struct SlotSums {
+  HeldClasses held;
+  int minutes = 0;
+};
+SlotSums SumSlots(std::string_view student, const std::vector<int>& classLengths) {
+  SlotSums sums;
   std::int64_t minutes = 0;
   for (int slot = 1; slot < kClassSlots; ++slot) {
-    const int classNumber = ClassSlot(student, slot);
-    if (classNumber >= 1 && static_cast<std::size_t>(classNumber) <= classLengths.size())
-      minutes += classLengths[static_cast<std::size_t>(classNumber) - 1];
+    const int c = ClassSlot(student, slot);
+    if (c >= 1 && static_cast<std::size_t>(c) <= classLengths.size()) {
+      ++sums.held.count;
+      minutes += classLengths[static_cast<std::size_t>(c) - 1];
+    } else if (c > 0) {
+      sums.held.beyondClassFile = true;
+    }
   }
-  return HeldTo16Bits(minutes);
+  sums.minutes = HeldTo16Bits(minutes);
+  return sums;
 }
 
 // Whichever scale is in use prices the record; the minute scale decides when
@@ -92,17 +92,31 @@ bool PriceInto(std::string& image, std::size_t offset, bool exempt, const Tuitio
   return false;
 }
 
-// Record position (from 0) of each student number, the first record holding
-// it winning, as the number table finds them from record 1 on.
-std::vector<std::int32_t> StudentPositions(const std::string& students) {
-  std::vector<std::int32_t> positions(1 << 16, -1);
-  const std::size_t count = Records(students, kStudentRecordLength);
-  for (std::size_t r = count; r-- > 0;) {
-    const std::int16_t number = Int16At(students, r * kStudentRecordLength);
-    positions[static_cast<std::uint16_t>(number)] = static_cast<std::int32_t>(r);
+// Stores the age of the record at `record` from its birth date (AgeText,
+// written in place: the number cut to the field, blank-padded); true when it
+// changed.
+bool StoreAge(std::string& students, std::size_t record, DayNumber today) {
+  const int years = ComputeAge(GetDate(students, record + kBirthDateOffset), today);
+  char digits[16];
+  const auto written = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, years).ptr - digits);
+  bool changed = false;
+  for (std::size_t i = 0; i < kAgeWidth; ++i) {
+    const char c = i < written ? digits[i] : ' ';
+    char& stored = students[record + kAgeOffset + i];
+    changed |= stored != c;
+    stored = c;
   }
-  return positions;
+  return changed;
 }
+
+// What a family takes from each student, gathered in the one sweep of the
+// students so that the families' sweep never goes back to their records.
+struct MemberTotals {
+  std::vector<std::int32_t> position = std::vector<std::int32_t>(1 << 16, -1);  // by number, the first record wins
+  std::vector<std::int16_t> classes;
+  std::vector<std::int16_t> minutes;
+  std::vector<bool> kept;
+};
 
 bool IsWhole(const std::string& image, std::size_t length) { return image.size() % length == 0; }
 
@@ -142,11 +156,7 @@ std::int16_t HeldTo16Bits(std::int64_t value) {
 bool StoreAges(std::string& students, DayNumber today) {
   bool changed = false;
   const std::size_t count = Records(students, kStudentRecordLength);
-  for (std::size_t r = 0; r < count; ++r) {
-    const std::size_t record = r * kStudentRecordLength;
-    const int years = ComputeAge(GetDate(students, record + kBirthDateOffset), today);
-    changed |= StoreText(students, record + kAgeOffset, AgeText(years), kAgeWidth);
-  }
+  for (std::size_t r = 0; r < count; ++r) changed |= StoreAge(students, r * kStudentRecordLength, today);
   return changed;
 }
 
@@ -183,30 +193,32 @@ RecalculatedFiles RecalculateRecords(std::string& students, std::string& familie
                                      const std::vector<int>& classLengths, DayNumber today,
                                      const std::function<void(std::int16_t)>& missingMember) {
   RecalculatedFiles changed;
-  changed.students = StoreAges(students, today);
   const std::size_t studentCount = Records(students, kStudentRecordLength);
-  // Each student's classes as counted, and whether it kept its values.
-  std::vector<std::int16_t> held(studentCount, 0);
-  std::vector<bool> kept(studentCount, false);
+  MemberTotals members;
+  members.classes.resize(studentCount);
+  members.minutes.resize(studentCount);
+  members.kept.resize(studentCount);
   for (std::size_t r = 0; r < studentCount; ++r) {
     const std::size_t at = r * kStudentRecordLength;
+    changed.students |= StoreAge(students, at, today);
+    std::int32_t& position = members.position[static_cast<std::uint16_t>(Int16At(students, at))];
+    if (position < 0) position = static_cast<std::int32_t>(r);
     const std::string_view student = std::string_view(students).substr(at, kStudentRecordLength);
-    const HeldClasses classes = ClassesHeld(ClassSlots(student), classLengths.size());
-    held[r] = static_cast<std::int16_t>(classes.count);
-    if (classes.beyondClassFile) {
-      kept[r] = true;
+    const SlotSums sums = SumSlots(student, classLengths);
+    members.classes[r] = static_cast<std::int16_t>(sums.held.count);
+    if (sums.held.beyondClassFile) {
+      members.kept[r] = true;
+      members.minutes[r] = Int16At(student, kWeeklyMinutesOffset);
       changed.beyondClassFile.push_back(r);
       continue;
     }
-    const int minutes = WeeklyMinutes(student, classLengths);
-    const bool exempt = IsExempt(student);
-    const Money byClasses = StudentTuitionByClasses(scales.byClasses, classes.count);
-    changed.students |= StoreInt16(students, at + kWeeklyMinutesOffset, static_cast<std::int16_t>(minutes));
-    changed.students |= PriceInto(students, at + kStudentTuitionOffset, exempt, scales, byClasses,
-                                  TuitionByMinutes(scales.byMinutes, minutes));
+    members.minutes[r] = static_cast<std::int16_t>(sums.minutes);
+    const Money byClasses = StudentTuitionByClasses(scales.byClasses, sums.held.count);
+    changed.students |= StoreInt16(students, at + kWeeklyMinutesOffset, static_cast<std::int16_t>(sums.minutes));
+    changed.students |= PriceInto(students, at + kStudentTuitionOffset, IsExempt(student), scales, byClasses,
+                                  TuitionByMinutes(scales.byMinutes, sums.minutes));
   }
 
-  const std::vector<std::int32_t> positions = StudentPositions(students);
   const std::size_t familyCount = Records(families, kFamilyRecordLength);
   for (std::size_t f = 0; f < familyCount; ++f) {
     const std::size_t at = f * kFamilyRecordLength;
@@ -216,15 +228,15 @@ RecalculatedFiles RecalculateRecords(std::string& students, std::string& familie
     for (int slot = 1; slot <= kMostMembers; ++slot) {
       const std::int16_t number = Int16At(families, at + kFamilyMembersOffset + 2 * static_cast<std::size_t>(slot));
       if (number == 0) continue;
-      const std::int32_t position = positions[static_cast<std::uint16_t>(number)];
+      const std::int32_t position = members.position[static_cast<std::uint16_t>(number)];
       if (position < 0) {
         if (missingMember) missingMember(number);
         continue;
       }
       const auto r = static_cast<std::size_t>(position);
-      keepTotals |= kept[r];
-      classes += held[r];
-      minutes += Int16At(students, r * kStudentRecordLength + kWeeklyMinutesOffset);
+      keepTotals |= members.kept[r];
+      classes += members.classes[r];
+      minutes += members.minutes[r];
     }
     if (keepTotals) continue;  // a member kept its values: so does the family
     const std::int16_t heldClasses = HeldTo16Bits(classes);
