@@ -1,6 +1,7 @@
 #pragma once
 // The start-up pass: settings, the active year, the hidden record displays,
-// ages, the reminder check, the recalculation pass and the Main Window.
+// the reminder check, the recalculation pass (which stores every age in its
+// one read and one write of STUDENTS.DAT) and the Main Window.
 #include "records/Session.h"
 
 namespace pv {
