@@ -22,6 +22,7 @@
 #include "records/Dates.h"
 #include "records/Dialogs.h"
 #include "records/Session.h"
+#include "students/StudentRecord.h"
 
 namespace pv {
 
@@ -46,7 +47,7 @@ struct HeldClasses {
   int count = 0;
   bool beyondClassFile = false;
 };
-HeldClasses ClassesHeld(const std::array<std::int16_t, 26>& slots, std::size_t classCount);
+HeldClasses ClassesHeld(const std::array<std::int16_t, kClassSlots>& slots, std::size_t classCount);
 
 // The box that names the students kept for classes beyond CLASS.DAT, given
 // as "Name (student 101)".
