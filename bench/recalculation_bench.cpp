@@ -1,7 +1,7 @@
 // The start-up work on a school of 32,000 students, 10,000 families and 2,000
-// classes: every age stored, then the tuition and totals pass with both
-// scales in use; beside a plain sequential read and write of STUDENTS.DAT and
-// FAMILY.DAT in the same run.
+// classes: the tuition and totals pass with both scales in use, which stores
+// every age in the same read and write of STUDENTS.DAT; beside a plain
+// sequential read and write of STUDENTS.DAT and FAMILY.DAT in the same run.
 //   recalculation_bench [FOLDER] [STUDENTS] [FAMILIES] [CLASSES] [RUNS]
 //   recalculation_bench --data DATA_FOLDER [RUNS]
 // The last works on a copy of a school's data folder: its files as they are
@@ -11,6 +11,10 @@
 //   recalculation_bench --make FOLDER STUDENTS FAMILIES CLASSES
 //   recalculation_bench --once FOLDER
 //   recalculation_bench --plain FOLDER   (plain read and write of STUDENTS.DAT and FAMILY.DAT)
+//   recalculation_bench --stale FOLDER   (every age in FOLDER's STUDENTS.DAT made stale; not timed)
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -25,7 +29,6 @@
 #include "records/Clock.h"
 #include "records/FileNames.h"
 #include "records/Session.h"
-#include "startup/Startup.h"
 #include "students/StudentRecord.h"
 
 namespace {
@@ -99,13 +102,29 @@ void Make(const std::filesystem::path& folder, long students, long families, lon
   Write(folder / pv::kTuitionScale2File.name, Scale(12));
 }
 
-// What start-up does after loading the record displays, less the reminder.
+// The physical floor of a crash-safe rewrite: the file read and written back
+// plainly, then flushed to the disk (every write of the pass is flushed, so a
+// power cut leaves the old file or the new one).
+void Flush(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR);
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void PlainReadWriteAndFlush(const std::filesystem::path& path) {
+  bench::PlainReadAndWrite(path);
+  Flush(path);
+}
+
+// What start-up does after loading the record displays, less the reminder:
+// the pass, ages included. The student count is the one the Student Record
+// Display's load would have left.
 void StartupWork(const std::filesystem::path& folder) {
   bench::NoPerson person;
   StillClock clock;
   pv::Session session(person, clock);
   session.dataFolder = folder;
-  pv::RefreshAges(session);
+  session.studentCount = bench::RecordsIn(folder / pv::kStudentsFile.name, pv::kStudentRecordLength);
   pv::RefreshCalculate(session, pv::RecalculationRun::Startup);
 }
 
@@ -134,10 +153,15 @@ int OnSchoolData(const bench::DataArgument& data) {
     bench::PlainReadAndWrite(studentPath);
     bench::PlainReadAndWrite(familyPath);
   });
+  const double flushed = bench::MedianSeconds(runs, [&] {
+    PlainReadWriteAndFlush(studentPath);
+    PlainReadWriteAndFlush(familyPath);
+  });
   const double asMade = bench::MedianSeconds(runs, [&] { StartupWork(folder); });
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     Write(studentPath, staleStudents);
+    Flush(studentPath);  // the stale copy on the disk, outside the time taken
     times.push_back(bench::MedianSeconds(1, [&] { StartupWork(folder); }));
   }
   std::sort(times.begin(), times.end());
@@ -147,8 +171,11 @@ int OnSchoolData(const bench::DataArgument& data) {
               "median of %d runs\n",
               studentCount, familyCount, classCount, runs);
   std::printf("  plain read and write of both files : %8.2f ms (reference)\n", plain * 1e3);
+  std::printf("  the same, each file flushed (fsync): %8.2f ms (reference of a crash-safe rewrite)\n",
+              flushed * 1e3);
   std::printf("  the folder as it is                : %8.2f ms  ratio %.2f\n", asMade * 1e3, asMade / plain);
-  std::printf("  every age stale                    : %8.2f ms  ratio %.2f\n", stale * 1e3, stale / plain);
+  std::printf("  every age stale                    : %8.2f ms  ratio %.2f  (%.2f to the flushed reference)\n",
+              stale * 1e3, stale / plain, stale / flushed);
   std::filesystem::remove_all(folder);
   return 0;
 }
@@ -165,6 +192,11 @@ int main(int argc, char** argv) {
   }
   if (argc >= 6 && std::strcmp(argv[1], "--make") == 0) {
     Make(argv[2], std::stol(argv[3]), std::stol(argv[4]), std::stol(argv[5]));
+    return 0;
+  }
+  if (argc >= 3 && std::strcmp(argv[1], "--stale") == 0) {
+    const auto path = std::filesystem::path(argv[2]) / pv::kStudentsFile.name;
+    Write(path, WithStaleAges(bench::ReadAll(path)));
     return 0;
   }
   if (argc >= 3 && std::strcmp(argv[1], "--once") == 0) {
@@ -187,12 +219,18 @@ int main(int argc, char** argv) {
     bench::PlainReadAndWrite(studentPath);
     bench::PlainReadAndWrite(familyPath);
   });
+  const double flushed = bench::MedianSeconds(runs, [&] {
+    PlainReadWriteAndFlush(studentPath);
+    PlainReadWriteAndFlush(familyPath);
+  });
   // Every record has something to change: the files are put back as made
   // before each run, outside the time taken.
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     Write(studentPath, staleStudents);
     Write(familyPath, staleFamilies);
+    Flush(studentPath);
+    Flush(familyPath);
     times.push_back(bench::MedianSeconds(1, [&] { StartupWork(folder); }));
   }
   std::sort(times.begin(), times.end());
@@ -203,7 +241,10 @@ int main(int argc, char** argv) {
   std::printf("Start-up ages and recalculation: %ld students, %ld families, %ld classes, median of %d runs\n",
               students, families, classes, runs);
   std::printf("  plain read and write of both files : %8.2f ms (reference)\n", plain * 1e3);
-  std::printf("  every record changed               : %8.2f ms  ratio %.2f\n", changing * 1e3, changing / plain);
+  std::printf("  the same, each file flushed (fsync): %8.2f ms (reference of a crash-safe rewrite)\n",
+              flushed * 1e3);
+  std::printf("  every record changed               : %8.2f ms  ratio %.2f  (%.2f to the flushed reference)\n",
+              changing * 1e3, changing / plain, changing / flushed);
   std::printf("  nothing to change                  : %8.2f ms  ratio %.2f\n", steady * 1e3, steady / plain);
   std::filesystem::remove_all(folder);
   return 0;

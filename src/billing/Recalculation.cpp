@@ -1,11 +1,14 @@
 #include "billing/Recalculation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <optional>
 
 #include "classes/ClassFile.h"
 #include "families/FamilyRecord.h"
 #include "records/DataFileHold.h"
+#include "records/DisplayNames.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
@@ -44,15 +47,6 @@ bool StoreMoney(std::string& image, std::size_t offset, Money value) {
   return Store(image, offset, static_cast<std::uint64_t>(value.tenThousandths), 8);
 }
 
-bool StoreText(std::string& image, std::size_t offset, std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  if (image.compare(offset, width, text) == 0) return false;
-  image.replace(offset, width, text);
-  return true;
-}
-
-// The whole records of an image; a last record cut short has been completed
-// by WholeImage, and a tail too short to count as a record is left alone.
 std::size_t Records(const std::string& image, std::size_t length) { return image.size() / length; }
 
 std::int16_t ClassSlot(std::string_view student, int slot) {
@@ -66,15 +60,26 @@ bool IsExempt(std::string_view student) {
 
 bool KeepsTuition(std::string_view family) { return family[kFamilyMiscellaneousOffset] == 'Z'; }
 
-int WeeklyMinutes(std::string_view student, const std::vector<int>& classLengths) {
-  if (ClassSlot(student, 0) < 1) return 0;
+// The classes slots 1 to 25 hold (as ClassesHeld counts them) and their
+// minutes, in one sweep over the slots.
+struct SlotSums {
+  HeldClasses held;
+  int minutes = 0;
+};
+SlotSums SumSlots(std::string_view student, const std::vector<int>& classLengths) {
+  SlotSums sums;
   std::int64_t minutes = 0;
   for (int slot = 1; slot < kClassSlots; ++slot) {
-    const int classNumber = ClassSlot(student, slot);
-    if (classNumber >= 1 && static_cast<std::size_t>(classNumber) <= classLengths.size())
-      minutes += classLengths[static_cast<std::size_t>(classNumber) - 1];
+    const int c = ClassSlot(student, slot);
+    if (c >= 1 && static_cast<std::size_t>(c) <= classLengths.size()) {
+      ++sums.held.count;
+      minutes += classLengths[static_cast<std::size_t>(c) - 1];
+    } else if (c > 0) {
+      sums.held.beyondClassFile = true;
+    }
   }
-  return HeldTo16Bits(minutes);
+  sums.minutes = HeldTo16Bits(minutes);
+  return sums;
 }
 
 // Whichever scale is in use prices the record; the minute scale decides when
@@ -87,34 +92,53 @@ bool PriceInto(std::string& image, std::size_t offset, bool exempt, const Tuitio
   return false;
 }
 
-// Record position (from 0) of each student number, the first record holding
-// it winning, as the number table finds them from record 1 on.
-std::vector<std::int32_t> StudentPositions(const std::string& students) {
-  std::vector<std::int32_t> positions(1 << 16, -1);
-  const std::size_t count = Records(students, kStudentRecordLength);
-  for (std::size_t r = count; r-- > 0;) {
-    const std::int16_t number = Int16At(students, r * kStudentRecordLength);
-    positions[static_cast<std::uint16_t>(number)] = static_cast<std::int32_t>(r);
+// Stores the age of the record at `record` from its birth date (AgeText,
+// written in place: the number cut to the field, blank-padded); true when it
+// changed.
+bool StoreAge(std::string& students, std::size_t record, DayNumber today) {
+  const int years = ComputeAge(GetDate(students, record + kBirthDateOffset), today);
+  char digits[16];
+  const auto written = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, years).ptr - digits);
+  bool changed = false;
+  for (std::size_t i = 0; i < kAgeWidth; ++i) {
+    const char c = i < written ? digits[i] : ' ';
+    char& stored = students[record + kAgeOffset + i];
+    changed |= stored != c;
+    stored = c;
   }
-  return positions;
+  return changed;
 }
 
-// The file's bytes under its lock, its last record completed with zero bytes
-// when cut short, as writing it back whole would.
-std::string WholeImage(const RecordFile& file) {
-  std::string image = file.readAll();
-  const auto complete = static_cast<std::size_t>(file.count()) * file.recordLength();
-  if (image.size() < complete) image.resize(complete, '\0');
-  return image;
-}
+// What a family takes from each student, gathered in the one sweep of the
+// students so that the families' sweep never goes back to their records.
+struct MemberTotals {
+  std::vector<std::int32_t> position = std::vector<std::int32_t>(1 << 16, -1);  // by number, the first record wins
+  std::vector<std::int16_t> classes;
+  std::vector<std::int16_t> minutes;
+  std::vector<bool> kept;
+};
 
-std::vector<int> ClassLengths(Session& session) {
+bool IsWhole(const std::string& image, std::size_t length) { return image.size() % length == 0; }
+
+// The length of every class, `lengths[c - 1]` for class c; none when CLASS.DAT
+// is not whole records (nothing is derived from a damaged file).
+std::optional<std::vector<int>> ClassLengths(Session& session) {
   RecordFile classes;
   OpenClassFile(session, classes);
-  std::vector<int> lengths;
-  for (const ClassRecord& record : ReadClasses(classes, session.classCount)) lengths.push_back(ClassLength(record));
+  const std::string image = classes.readAll();
   classes.close();
+  if (!IsWhole(image, kClassRecordLength)) return std::nullopt;
+  std::vector<int> lengths;
+  lengths.reserve(image.size() / kClassRecordLength);
+  for (std::size_t at = 0; at < image.size(); at += kClassRecordLength)
+    lengths.push_back(ClassLength(DecodeClassRecord(std::string_view(image).substr(at, kClassRecordLength))));
   return lengths;
+}
+
+std::string StudentLine(std::string_view student) {
+  std::string name(student.substr(kStudentNameOffset, kStudentNameWidth));
+  name.erase(name.find_last_not_of(' ') + 1);
+  return NameInDisplayOrder(name) + " (student " + std::to_string(Int16At(student, 0)) + ")";
 }
 
 void SaveTuitionScales(Session& session, const TuitionScales& scales) {
@@ -132,50 +156,89 @@ std::int16_t HeldTo16Bits(std::int64_t value) {
 bool StoreAges(std::string& students, DayNumber today) {
   bool changed = false;
   const std::size_t count = Records(students, kStudentRecordLength);
-  for (std::size_t r = 0; r < count; ++r) {
-    const std::size_t record = r * kStudentRecordLength;
-    const int years = ComputeAge(GetDate(students, record + kBirthDateOffset), today);
-    changed |= StoreText(students, record + kAgeOffset, AgeText(years), kAgeWidth);
-  }
+  for (std::size_t r = 0; r < count; ++r) changed |= StoreAge(students, r * kStudentRecordLength, today);
   return changed;
+}
+
+HeldClasses ClassesHeld(const std::array<std::int16_t, kClassSlots>& slots, std::size_t classCount) {
+  HeldClasses held;
+  for (int slot = 1; slot < kClassSlots; ++slot) {
+    const int c = slots[static_cast<std::size_t>(slot)];
+    if (c >= 1 && static_cast<std::size_t>(c) <= classCount)
+      ++held.count;
+    else if (c > 0)
+      held.beyondClassFile = true;
+  }
+  return held;
+}
+
+MessageBox ClassesMissingBox(const std::vector<std::string>& students) {
+  constexpr std::size_t kNamesShown = 15;
+  MessageBox box{"Classes Missing From The Class File", {}, Buttons::Ok, Icon::Warning};
+  box.lines.push_back("These students are in classes that the class file (CLASS.DAT) does not hold:");
+  box.lines.emplace_back();
+  for (std::size_t i = 0; i < students.size() && i < kNamesShown; ++i) box.lines.push_back("    " + students[i]);
+  if (students.size() > kNamesShown)
+    box.lines.push_back("    ... and " + std::to_string(students.size() - kNamesShown) + " more students");
+  box.lines.emplace_back();
+  box.lines.push_back("Their tuition and weekly minutes were kept as they were, and so were their families' "
+                      "totals.");
+  box.lines.emplace_back();
+  box.lines.push_back("The class file seems to have lost classes.  Until it is mended, Pavolistra recalculates "
+                      "nothing for these students and their families.");
+  return box;
 }
 
 RecalculatedFiles RecalculateRecords(std::string& students, std::string& families, const TuitionScales& scales,
                                      const std::vector<int>& classLengths, DayNumber today,
                                      const std::function<void(std::int16_t)>& missingMember) {
   RecalculatedFiles changed;
-  changed.students = StoreAges(students, today);
   const std::size_t studentCount = Records(students, kStudentRecordLength);
+  MemberTotals members;
+  members.classes.resize(studentCount);
+  members.minutes.resize(studentCount);
+  members.kept.resize(studentCount);
   for (std::size_t r = 0; r < studentCount; ++r) {
     const std::size_t at = r * kStudentRecordLength;
+    changed.students |= StoreAge(students, at, today);
+    std::int32_t& position = members.position[static_cast<std::uint16_t>(Int16At(students, at))];
+    if (position < 0) position = static_cast<std::int32_t>(r);
     const std::string_view student = std::string_view(students).substr(at, kStudentRecordLength);
-    const int minutes = WeeklyMinutes(student, classLengths);
-    const bool exempt = IsExempt(student);
-    const Money byClasses = StudentTuitionByClasses(scales.byClasses, ClassSlot(student, 0));
-    changed.students |= StoreInt16(students, at + kWeeklyMinutesOffset, static_cast<std::int16_t>(minutes));
-    changed.students |= PriceInto(students, at + kStudentTuitionOffset, exempt, scales, byClasses,
-                                  TuitionByMinutes(scales.byMinutes, minutes));
+    const SlotSums sums = SumSlots(student, classLengths);
+    members.classes[r] = static_cast<std::int16_t>(sums.held.count);
+    if (sums.held.beyondClassFile) {
+      members.kept[r] = true;
+      members.minutes[r] = Int16At(student, kWeeklyMinutesOffset);
+      changed.beyondClassFile.push_back(r);
+      continue;
+    }
+    members.minutes[r] = static_cast<std::int16_t>(sums.minutes);
+    const Money byClasses = StudentTuitionByClasses(scales.byClasses, sums.held.count);
+    changed.students |= StoreInt16(students, at + kWeeklyMinutesOffset, static_cast<std::int16_t>(sums.minutes));
+    changed.students |= PriceInto(students, at + kStudentTuitionOffset, IsExempt(student), scales, byClasses,
+                                  TuitionByMinutes(scales.byMinutes, sums.minutes));
   }
 
-  const std::vector<std::int32_t> positions = StudentPositions(students);
   const std::size_t familyCount = Records(families, kFamilyRecordLength);
   for (std::size_t f = 0; f < familyCount; ++f) {
     const std::size_t at = f * kFamilyRecordLength;
     std::int64_t classes = 0;
     std::int64_t minutes = 0;
+    bool keepTotals = false;
     for (int slot = 1; slot <= kMostMembers; ++slot) {
       const std::int16_t number = Int16At(families, at + kFamilyMembersOffset + 2 * static_cast<std::size_t>(slot));
       if (number == 0) continue;
-      const std::int32_t position = positions[static_cast<std::uint16_t>(number)];
+      const std::int32_t position = members.position[static_cast<std::uint16_t>(number)];
       if (position < 0) {
         if (missingMember) missingMember(number);
         continue;
       }
-      const std::string_view member =
-          std::string_view(students).substr(static_cast<std::size_t>(position) * kStudentRecordLength);
-      classes += ClassSlot(member, 0);
-      minutes += Int16At(member, kWeeklyMinutesOffset);
+      const auto r = static_cast<std::size_t>(position);
+      keepTotals |= members.kept[r];
+      classes += members.classes[r];
+      minutes += members.minutes[r];
     }
+    if (keepTotals) continue;  // a member kept its values: so does the family
     const std::int16_t heldClasses = HeldTo16Bits(classes);
     const std::int16_t heldMinutes = HeldTo16Bits(minutes);
     changed.families |= StoreInt16(families, at + kFamilyClassesOffset, heldClasses);
@@ -197,12 +260,15 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
   };
   if (session.printer) session.printer->endDoc();
   session.dialogs.setBusyPointer(true);
+  std::vector<std::string> keptStudents;
   FileRoutine(session, "RefreshCalculate", [&] {
     StudentFileHold studentHold(session);
     FamilyFileHold familyHold(session);
-    std::string students = WholeImage(session.studentFile);
+    std::string students = session.studentFile.readAll();
     if (students.empty()) return;
-    std::string families = WholeImage(session.familyFile);
+    std::string families = session.familyFile.readAll();
+    // A damaged file is never written, nor anything derived from it.
+    if (!IsWhole(students, kStudentRecordLength) || !IsWhole(families, kFamilyRecordLength)) return;
     step(0);
 
     const std::filesystem::path& folder = session.dataFolder;
@@ -211,13 +277,16 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
                                : ReadTuitionScale(session.dialogs, folder / kTuitionScaleFile.name);
     scales.byMinutes = ReadTuitionScale(session.dialogs, folder / kTuitionScale2File.name);
     SaveTuitionScales(session, scales);
-    const std::vector<int> classLengths = ClassLengths(session);
+    const std::optional<std::vector<int>> classLengths = ClassLengths(session);
+    if (!classLengths) return;
     step(250);
 
     const std::string studentsBefore = students;
     const RecalculatedFiles changed =
-        RecalculateRecords(students, families, scales, classLengths, session.clock.today(),
+        RecalculateRecords(students, families, scales, *classLengths, session.clock.today(),
                            [&](std::int16_t number) { MsgStudentNotFound(session, number); });
+    for (std::size_t r : changed.beyondClassFile)
+      keptStudents.push_back(StudentLine(std::string_view(students).substr(r * kStudentRecordLength)));
     step(500);
     // A file the pass leaves as it found it is not written at all.
     if (changed.students) session.studentFile.replace(students);
@@ -236,6 +305,7 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
     step(1000);
   });
   session.dialogs.setBusyPointer(false);
+  if (!keptStudents.empty()) session.dialogs.show(ClassesMissingBox(keptStudents));
 }
 
 }  // namespace pv

@@ -127,14 +127,14 @@ std::int16_t WeeklyMinutes(const StudentRecord& student, const std::vector<int>&
   return HeldTo16Bits(minutes);
 }
 
-void PriceStudent(const Session& session, StudentRecord& student) {
+void PriceStudent(const Session& session, StudentRecord& student, int classes) {
   if (IsTuitionExempt(student)) return;
   const TuitionScale byMinutes = Scale(session.tuitionScale2);
   const TuitionScale byClasses = Scale(session.tuitionScale);
   if (byMinutes.inUse())
     student.StudentTuition = TuitionByMinutes(byMinutes, student.weeklyMinutes);
   else if (byClasses.inUse())
-    student.StudentTuition = StudentTuitionByClasses(byClasses, ClassCount(student));
+    student.StudentTuition = StudentTuitionByClasses(byClasses, classes);
 }
 
 Money FamilyTuitionFor(const Session& session, Money kept, bool exempt, int classes, int minutes) {
@@ -231,8 +231,8 @@ SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_vi
     }
     std::string before = session.studentFile.read(recordNum);
     StudentRecord student = DecodeStudentRecord(before);
-    const int classesBefore = ClassCount(student);
     const int minutesBefore = student.weeklyMinutes;
+    const auto slotsBefore = student.classSlots;
     const ClassMoves moves = change(student);
     if (moves.empty()) return;
     RecordFile classes;
@@ -241,15 +241,25 @@ SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_vi
     try {
       MoveCounts(classes, session.classCount, moves.added, +1, written);
       MoveCounts(classes, session.classCount, moves.dropped, -1, written);
-      student.weeklyMinutes = WeeklyMinutes(student, ClassLengths(classes, session.classCount));
-      PriceStudent(session, student);
-      if (moves.droppedAll) {
-        student.weeklyMinutes = 0;
-        student.StudentTuition = Money{};
+      const std::vector<int> lengths = ClassLengths(classes, session.classCount);
+      // The classes the slots really hold, whatever slot 0 says; a student in
+      // classes beyond CLASS.DAT keeps its minutes and tuition, and its family
+      // its totals (the class file has lost records).
+      const HeldClasses held = ClassesHeld(student.classSlots, lengths.size());
+      int classesBy = 0;
+      int minutesBy = 0;
+      if (!held.beyondClassFile) {
+        student.weeklyMinutes = WeeklyMinutes(student, lengths);
+        PriceStudent(session, student, held.count);
+        if (moves.droppedAll) {
+          student.weeklyMinutes = 0;
+          student.StudentTuition = Money{};
+        }
+        classesBy = held.count - ClassesHeld(slotsBefore, lengths.size()).count;
+        minutesBy = student.weeklyMinutes - minutesBefore;
       }
       written.write(session.studentFile, recordNum, std::move(before), EncodeStudentRecord(student));
-      MoveFamilyTotals(session, student.FamilyNumber, ClassCount(student) - classesBefore,
-                       student.weeklyMinutes - minutesBefore);
+      if (!held.beyondClassFile) MoveFamilyTotals(session, student.FamilyNumber, classesBy, minutesBy);
     } catch (const FileError&) {
       written.putBack();
       throw;

@@ -39,9 +39,10 @@ std::vector<int> TakeOutOfAllClasses(StudentRecord& student);
 std::int16_t WeeklyMinutes(const StudentRecord& student, const std::vector<int>& classLengths);
 
 // The student's tuition by the scales the last recalculation read: the minute
-// scale when in use, else the class scale when in use, else as it was; a
-// student exempt by its codes keeps its tuition. The family's alike.
-void PriceStudent(const Session& session, StudentRecord& student);
+// scale when in use, else the class scale when in use (for the `classes` its
+// slots hold), else as it was; a student exempt by its codes keeps its
+// tuition. The family's alike.
+void PriceStudent(const Session& session, StudentRecord& student, int classes);
 Money FamilyTuitionFor(const Session& session, Money kept, bool exempt, int classes, int minutes);
 
 // Raises (or lowers, `by` -1) the EnrolledCount of each class listed, under
@@ -57,10 +58,13 @@ std::vector<int> ParseClassNumbers(std::string_view answer);
 // The SRD's change of a student's classes. Under the student file's lock the
 // student is read again (found again by number when another workstation moved
 // it); `change` changes the slots and says which classes were added and which
-// dropped (nothing written when there is no move). The classes' counts follow,
-// the weekly minutes and tuition are recomputed and the student written; then
-// the family's class count and minutes move by the student's change and its
-// share is priced again.
+// dropped (nothing written when both are empty). The classes' counts follow,
+// the weekly minutes and tuition are recomputed from the classes the slots
+// hold in CLASS.DAT (never from slot 0) and the student written; then the
+// family's class count and minutes move by the student's change and its share
+// is priced again. A student whose slots name classes beyond CLASS.DAT keeps
+// its minutes and tuition, and its family its totals, as the recalculation
+// pass does.
 struct ClassMoves {
   std::vector<int> added;
   std::vector<int> dropped;

@@ -16,9 +16,7 @@ std::string WholeRecords(const std::filesystem::path& folder, const FileName& fi
   std::string bytes = ReadWholeFile(folder / file.name);
   const std::size_t tail = bytes.size() % file.recordLength;
   if (tail != 0) {
-    report.add("a record file that is not whole records",
-               std::string(file.name) + " is " + std::to_string(bytes.size()) + " bytes, not a whole number of " +
-                   std::to_string(file.recordLength) + "-byte records");
+    ReportDamagedFile(file.name, bytes.size(), file.recordLength, report);
     bytes.resize(bytes.size() - tail);
   }
   return bytes;
@@ -70,6 +68,13 @@ std::string FamilyPlace(std::size_t index, std::int16_t number) {
 }
 
 std::string ClassPlace(int classNumber) { return std::string(kClassFile.name) + " class " + std::to_string(classNumber); }
+
+void ReportDamagedFile(const std::string& name, std::uintmax_t length, std::size_t recordLength,
+                       CheckReport& report) {
+  report.add("a record file that is not whole records",
+             name + " is " + std::to_string(length) + " bytes long, which is not a whole number of " +
+                 std::to_string(recordLength) + "-byte records: the file looks damaged");
+}
 
 std::string AmountText(Money amount) {
   return amount.tenThousandths % 100 == 0 ? FormatMoneyFixed(amount) : FormatNumber(amount);

@@ -45,13 +45,11 @@ struct CheckedFolder {
 // and numbers that are not unique or not above 0.
 CheckedFolder ReadCheckedFolder(const std::filesystem::path& folder, CheckReport& report);
 
-// Class slots, EnrolledCount and the attendance sheets.
+// Class slots, EnrolledCount and the attendance sheets' own form.
 void CheckEnrolment(const CheckedFolder& data, CheckReport& report);
 // Families and their members, from both sides.
 void CheckFamilies(const CheckedFolder& data, CheckReport& report);
-// Weekly minutes, class and minute totals and tuition against the tuition pass.
-void CheckTotals(const CheckedFolder& data, CheckReport& report);
-// CategoryBalance and CategoryStatus against the ledgers and TRANS.DAT.
+// CategoryStatus letters against their balances, the ledgers and TRANS.DAT.
 void CheckBalances(const CheckedFolder& data, CheckReport& report);
 // MONTHS.DAT, NSIC.DAT, CODES.DAT and the two tuition scales.
 void CheckSideFiles(const CheckedFolder& data, CheckReport& report);
@@ -61,6 +59,11 @@ void CheckSideFiles(const CheckedFolder& data, CheckReport& report);
 std::string StudentPlace(std::size_t index, std::int16_t number);
 std::string FamilyPlace(std::size_t index, std::int16_t number);
 std::string ClassPlace(int classNumber);
+
+// "STUDENTS.DAT is 72350 bytes long, which is not a whole number of 600-byte
+// records: the file looks damaged", as the program says when it finds one.
+void ReportDamagedFile(const std::string& name, std::uintmax_t length, std::size_t recordLength,
+                       CheckReport& report);
 
 // An amount as "45.00"; one that is not whole cents shows all its decimals,
 // so that two different amounts never read alike.

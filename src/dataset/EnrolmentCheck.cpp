@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iterator>
 
 #include "attendance/AttendanceSheet.h"
 #include "dataset/CheckedFolder.h"
@@ -9,15 +8,10 @@
 namespace pv {
 namespace {
 
-std::string NumberList(const std::vector<std::int16_t>& numbers) {
-  std::string text;
-  for (std::int16_t n : numbers) text += (text.empty() ? "" : ", ") + std::to_string(n);
-  return text;
-}
-
 // The students of every class, one entry per student holding it; reports
-// slot 0, slots naming no live class, repeated classes and temporarily
-// deleted students who still hold classes.
+// slot 0, slots naming no live class and repeated classes. A temporarily
+// deleted student may hold classes: the many-students window offers every
+// student, and the Main Window clears them at its next first load.
 std::vector<std::vector<std::int16_t>> CheckClassSlots(const CheckedFolder& data, CheckReport& report) {
   const int classCount = static_cast<int>(data.classes.size());
   std::vector<std::vector<std::int16_t>> holders(static_cast<std::size_t>(classCount) + 1);
@@ -50,9 +44,6 @@ std::vector<std::vector<std::int16_t>> CheckClassSlots(const CheckedFolder& data
       report.add("class slot 0 not the number of classes", place + ": class slot 0 is " +
                                                                std::to_string(s.classSlots[0]) + ", slots 1 to 25 hold " +
                                                                std::to_string(filled) + " classes");
-    if (IsTemporarilyDeleted(s) && filled > 0)
-      report.add("a temporarily deleted student with classes",
-                 place + ": temporarily deleted, but holds " + std::to_string(filled) + " classes");
   }
   return holders;
 }
@@ -78,80 +69,60 @@ bool IsMark(std::string_view mark) {
   return mark == "  " || (capital(mark[0]) && (mark[1] == ' ' || capital(mark[1])));
 }
 
-bool IsClassDate(std::string_view date) {
-  auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
-  if (date.size() != 5 || !digit(date[0]) || !digit(date[1]) || date[2] != '/' || !digit(date[3]) || !digit(date[4]))
-    return false;
-  const int month = (date[0] - '0') * 10 + (date[1] - '0');
-  const int day = (date[3] - '0') * 10 + (date[4] - '0');
-  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
-// The dates and marks of one sheet: a set date is "mm/dd", marks stand only
-// under set dates and are one or two capital letters.
+// The dates and marks of one sheet. MakeThedates writes "mm/dd", but Change
+// Date stores any text holding a "/" (even "00/00" over marked dates), so a
+// date slot is only asked to hold a "/" or be blank; marks are one or two
+// capitals and stand only under a date slot holding a "/".
 void CheckDatesAndMarks(std::string_view sheet, const std::string& place, CheckReport& report) {
   for (int d = 0; d < kSheetDates; ++d) {
     const std::string_view date = sheet.substr(static_cast<std::size_t>(d) * 5, 5);
-    const bool free = IsFreeDate(date);
-    if (!free && !IsClassDate(date)) {
-      report.add("an attendance date that is not mm/dd",
+    const bool dated = date.find('/') != std::string_view::npos;
+    if (!dated && date != "     ") {
+      report.add("an attendance date slot without a \"/\"",
                  place + ": date slot " + std::to_string(d + 1) + " holds \"" + std::string(date) + "\"");
       continue;
     }
     for (int s = 0; s < kSheetStudents; ++s) {
       const std::string_view mark = sheet.substr(MarkOffset(s, d), 2);
       if (mark == "  ") continue;
-      if (free || !IsMark(mark)) {
+      if (!dated || !IsMark(mark)) {
         report.add("an attendance mark out of place",
                    place + ": student slot " + std::to_string(s + 1) + ", date slot " + std::to_string(d + 1) +
-                       " holds the mark \"" + std::string(mark) + "\"" + (free ? " under a free date" : ""));
+                       " holds the mark \"" + std::string(mark) + "\"" + (dated ? "" : " under a blank date"));
         return;  // one line a sheet is enough to find it
       }
     }
   }
 }
 
-void CheckSheets(const CheckedFolder& data, const std::vector<std::vector<std::int16_t>>& holders,
-                 CheckReport& report) {
+// Every sheet's own form. Enrolment never touches ATTEND.DAT, so a sheet may
+// lack students enrolled since it was initialised and keep students dropped
+// since; its student slots are only asked to be filled first. A class beyond
+// the last sheet has no sheet yet; a sheet beyond the last class no program
+// writes.
+void CheckSheets(const CheckedFolder& data, CheckReport& report) {
   const std::size_t sheets = data.attendImage.size() / kAttendanceSheetLength;
-  if (sheets != data.classes.size())
-    report.add("ATTEND.DAT not one sheet per class", std::string(kAttendFile.name) + " holds " +
-                                                         std::to_string(sheets) + " sheets for " +
-                                                         std::to_string(data.classes.size()) + " classes");
-  const std::string blank = EncodeAttendanceSheet(BlankSheet());
-  for (std::size_t i = 0; i < data.classes.size(); ++i) {
-    if (IsDeletedClass(data.classes[i])) continue;
-    const std::string_view sheet = i < sheets ? std::string_view(data.attendImage).substr(i * kAttendanceSheetLength,
-                                                                                       kAttendanceSheetLength)
-                                              : std::string_view(blank);
+  if (sheets > data.classes.size())
+    report.add("ATTEND.DAT holding more sheets than classes", std::string(kAttendFile.name) + " holds " +
+                                                                  std::to_string(sheets) + " sheets for " +
+                                                                  std::to_string(data.classes.size()) + " classes");
+  for (std::size_t i = 0; i < sheets; ++i) {
+    const std::string_view sheet =
+        std::string_view(data.attendImage).substr(i * kAttendanceSheetLength, kAttendanceSheetLength);
     const std::string place = std::string(kAttendFile.name) + " sheet " + std::to_string(i + 1);
-    std::vector<std::int16_t> onSheet;
     bool gap = false;
     for (int s = 0; s < kSheetStudents; ++s) {
       const std::int16_t n = GetInt16(sheet, 275 + 2 * static_cast<std::size_t>(s));
       if (n == 0) {
         gap = true;
-      } else {
-        if (gap)
-          report.add("a gap among a sheet's students",
-                     place + ": student slot " + std::to_string(s + 1) + " follows a free slot");
-        gap = false;
-        onSheet.push_back(n);
+        continue;
+      }
+      if (gap) {
+        report.add("a gap among a sheet's students",
+                   place + ": student slot " + std::to_string(s + 1) + " follows a free slot");
+        break;
       }
     }
-    std::vector<std::int16_t> inClass = holders[i + 1];
-    std::sort(onSheet.begin(), onSheet.end());
-    std::sort(inClass.begin(), inClass.end());
-    std::vector<std::int16_t> missing;
-    std::vector<std::int16_t> extra;
-    std::set_difference(inClass.begin(), inClass.end(), onSheet.begin(), onSheet.end(), std::back_inserter(missing));
-    std::set_difference(onSheet.begin(), onSheet.end(), inClass.begin(), inClass.end(), std::back_inserter(extra));
-    if (!missing.empty())
-      report.add("a sheet lacking students of its class",
-                 place + ": lacks student(s) " + NumberList(missing) + " of class " + std::to_string(i + 1));
-    if (!extra.empty())
-      report.add("a sheet holding students not in its class", place + ": holds student(s) " + NumberList(extra) +
-                                                                  ", not in class " + std::to_string(i + 1));
     CheckDatesAndMarks(sheet, place, report);
   }
 }
@@ -161,7 +132,7 @@ void CheckSheets(const CheckedFolder& data, const std::vector<std::vector<std::i
 void CheckEnrolment(const CheckedFolder& data, CheckReport& report) {
   const auto holders = CheckClassSlots(data, report);
   CheckEnrolledCounts(data, holders, report);
-  CheckSheets(data, holders, report);
+  CheckSheets(data, report);
 }
 
 }  // namespace pv

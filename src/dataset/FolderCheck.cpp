@@ -9,19 +9,12 @@
 namespace pv {
 namespace {
 
-struct NumbersInUse {
-  int student = 0;
-  int family = 0;
-};
-
-NumbersInUse CheckOneDataFolder(const std::filesystem::path& folder, CheckReport& report) {
+void CheckOneDataFolder(const std::filesystem::path& folder, CheckReport& report) {
   const CheckedFolder data = ReadCheckedFolder(folder, report);
   CheckEnrolment(data, report);
   CheckFamilies(data, report);
-  CheckTotals(data, report);
   CheckBalances(data, report);
   CheckSideFiles(data, report);
-  return {data.highestStudentNumber, data.highestFamilyNumber};
 }
 
 // "STUDIO1" to "STUDIO5"; 0 for any other name.
@@ -65,27 +58,20 @@ bool IsWholeNumberLine(std::string line, int& value) {
   return value <= 32767;
 }
 
-// The last-numbers file: two whole numbers, at least the highest numbers in use.
-void CheckLastNumbers(const std::filesystem::path& programFolder, const char* name, const NumbersInUse& inUse,
-                      CheckReport& report) {
-  const char* kind = "a last-numbers file missing, not well formed or too low";
+// The last-numbers file: two whole numbers. They may be below numbers in use:
+// Set Registration Numbers takes any numbers the user types.
+void CheckLastNumbers(const std::filesystem::path& programFolder, const char* name, CheckReport& report) {
+  const char* kind = "a last-numbers file missing or not well formed";
   const std::filesystem::path path = programFolder / name;
   if (!std::filesystem::exists(path)) {
     report.add(kind, std::string(name) + " is missing");
     return;
   }
   const std::vector<std::string> lines = TextLines(ReadWholeFile(path));
-  NumbersInUse last;
-  if (lines.size() != 2 || !IsWholeNumberLine(lines[0], last.student) || !IsWholeNumberLine(lines[1], last.family)) {
+  int student = 0;
+  int family = 0;
+  if (lines.size() != 2 || !IsWholeNumberLine(lines[0], student) || !IsWholeNumberLine(lines[1], family))
     report.add(kind, std::string(name) + " is not two lines of whole numbers");
-    return;
-  }
-  if (last.student < inUse.student)
-    report.add(kind, std::string(name) + ": the last student number is " + std::to_string(last.student) +
-                         ", student " + std::to_string(inUse.student) + " is in use");
-  if (last.family < inUse.family)
-    report.add(kind, std::string(name) + ": the last family number is " + std::to_string(last.family) +
-                         ", family " + std::to_string(inUse.family) + " is in use");
 }
 
 // The program folder's record files, when present, hold whole records.
@@ -94,10 +80,7 @@ void CheckProgramRecordFiles(const std::filesystem::path& programFolder, CheckRe
                                kStudentMemoFile, kFamilyMemoFile, kReminderFile, kPasswordFile}) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(programFolder / file.name, ec);
-    if (!ec && size % file.recordLength != 0)
-      report.add("a record file that is not whole records",
-                 std::string(file.name) + " is " + std::to_string(size) + " bytes, not a whole number of " +
-                     std::to_string(file.recordLength) + "-byte records");
+    if (!ec && size % file.recordLength != 0) ReportDamagedFile(file.name, size, file.recordLength, report);
   }
 }
 
@@ -117,8 +100,6 @@ std::vector<std::string> CheckProgramFolder(const std::filesystem::path& program
   CheckReport report;
   const std::vector<DataFolder> folders = FindDataFolders(programFolder);
   if (folders.empty()) report.add("no data folder", programFolder.string() + " holds no <year>/STUDIO<n> folder");
-  NumbersInUse practice;
-  NumbersInUse school;
   bool hasPractice = false;
   bool hasSchool = false;
   for (const DataFolder& f : folders) {
@@ -130,15 +111,12 @@ std::vector<std::string> CheckProgramFolder(const std::filesystem::path& program
                                                                 : "a Location is STUDIO1 to STUDIO5");
       continue;
     }
-    const NumbersInUse used = CheckOneDataFolder(programFolder / f.year / f.location, report);
-    NumbersInUse& total = isPractice ? practice : school;
+    CheckOneDataFolder(programFolder / f.year / f.location, report);
     (isPractice ? hasPractice : hasSchool) = true;
-    total.student = std::max(total.student, used.student);
-    total.family = std::max(total.family, used.family);
   }
   report.setPlace("");
-  if (hasPractice) CheckLastNumbers(programFolder, kPracticeNumbersFile.name, practice, report);
-  if (hasSchool) CheckLastNumbers(programFolder, kLastNumbersFile.name, school, report);
+  if (hasPractice) CheckLastNumbers(programFolder, kPracticeNumbersFile.name, report);
+  if (hasSchool) CheckLastNumbers(programFolder, kLastNumbersFile.name, report);
   CheckProgramRecordFiles(programFolder, report);
   return report.lines();
 }

@@ -1,27 +1,38 @@
 #pragma once
 // Reads a program folder, or one data folder, and reports every place where
-// the files disagree with each other: class slots and counts, families and
-// their members, balances against the ledgers and TRANS.DAT, attendance
-// sheets, and the side files a data folder needs.
+// the files hold what the program cannot produce: a folder the program wrote,
+// by any sequence of the office's commands, gives no line.
 //
-// What the check takes as consistent, where a writer could choose:
-// - a record file missing counts as empty; one that is not whole records is
-//   a problem;
-// - a category's status at a zero balance is "V" when nothing was ever posted
-//   to it (no ledger entry, no payment) and "Z" or "P" when something was;
-//   "+" above zero, "-" below; a family member's own balances are all 0 and
-//   "V" (its money is the family's);
+// What the check takes as the program's own, where a writer could choose:
+// - a record file missing counts as empty; one that is not whole records
+//   looks damaged (every writer writes whole records);
+// - class slot 0 counts slots 1 to 25; a slot names a live class of CLASS.DAT
+//   at most once; EnrolledCount counts the students holding the class;
+// - weekly minutes, the families' totals and tuition follow the classes only
+//   at the next Refresh (the many-students window, Empty and class changes
+//   leave them as they were), and tuition may be typed: the check leaves them
+//   alone;
+// - an attendance sheet is not kept in step with enrolment: it may lack
+//   students enrolled since it was initialised and keep students dropped
+//   since; only its own form is checked: filled student slots first, every
+//   date slot blank or holding a "/" (Change Date takes any text with one),
+//   marks of one or two capitals and none under a date slot without a "/",
+//   and no more sheets than classes;
+// - "Change Status" sets any category's balance to 0 whatever the ledger
+//   holds, so balances are not compared with the ledgers; a status letter is
+//   "V", "+", "-", "Z" or "P", and "V", "Z" and "P" stand only at a zero
+//   balance; a family member's own balances are all 0 and "V" (its money is
+//   the family's);
 // - a ledger file ST<n>.DAT or FM<n>.DAT exists only for an account: a student
-//   in no family, or a family; a payment's AllocatedAmount is above 0;
-// - a student holds a class at most once; EnrolledCount counts the students;
-// - ATTEND.DAT holds exactly one sheet per class record; a live class's sheet
-//   holds exactly its students, filled slots first; deleted classes' sheets
-//   are not compared;
+//   in no family, or a family; a payment's AllocatedAmount is above 0 and its
+//   AccountCode never names a family member (joining moves the payments); a
+//   payment of a student or family deleted since is kept;
 // - MONTHS.DAT is 60 lines (names quoted, 12 characters), NSIC.DAT 20 (names
 //   quoted, 9 characters), CODES.DAT 55 quoted entries of 22 characters, each
 //   tuition scale 14 plain amounts;
 // - 0000-00.DAT is needed when the Practice Year is there, LastNums.DAT when
-//   any other year is; each is two whole numbers, plain or quoted.
+//   any other year is; each is two whole numbers, plain or quoted (they may be
+//   below the numbers in use: the user sets them).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -30,27 +30,13 @@ int ComputeAge(DayNumber birth, DayNumber today) {
 
 std::int64_t RewriteAges(Session& session) {
   session.studentFile.lock(session.dialogs);
-  const std::size_t length = kStudentRecordLength;
   const std::int64_t count = session.studentFile.count();
-  // One read and one write for the whole file; a last record cut short is
-  // completed, as writing it back alone would.
+  // One read, and one crash-safe rewrite when an age changed. A file that is
+  // not whole records is damaged and never written.
   std::string records = session.studentFile.readAll();
-  records.resize(static_cast<std::size_t>(count) * length, '\0');
-  StoreAges(records, session.clock.today());
-  session.studentFile.writeAt(0, records);
+  if (records.size() % kStudentRecordLength != 0) return count;
+  if (StoreAges(records, session.clock.today())) session.studentFile.replace(records);
   return count;
-}
-
-void RefreshAges(Session& session) {
-  FileRoutine(session, "General Main Brindel_bas", [&] {
-    if (!OpenStudent(session) || session.studentCount <= 1) return;
-    const std::int64_t count = RewriteAges(session);
-    Progress& bar = session.dialogs.progress();
-    // The start-up bar creeps on by 0.15 a record, to 990 at most.
-    bar.setValue(std::min(bar.value() + 0.15 * static_cast<double>(count), std::max(bar.value(), 990.0)));
-    bar.setValue(1000);
-  });
-  session.studentFile.close();  // on every way out, with its lock
 }
 
 bool ReminderDueToday(Session& session) {
@@ -105,8 +91,8 @@ void Main(Session& session, StartupWindows& windows) {
   session.knownFamilyCount = session.familyCount;
   bar.setValue(500);
 
-  RefreshAges(session);
-
+  // Ages are stored by the recalculation pass, in its one read and one write
+  // of STUDENTS.DAT.
   const bool reminderDue = ReminderDueToday(session);
   if (reminderDue) windows.showReminderOverMainWindow(session);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up pass: settings, the active year, the hidden record displays,
-// ages, the reminder check, the recalculation pass and the Main Window.
+// the reminder check, the recalculation pass (which stores every age in its
+// one read and one write of STUDENTS.DAT) and the Main Window.
 #include "records/Session.h"
 
 namespace pv {
@@ -36,12 +37,10 @@ void Main(Session& session, StartupWindows& windows);
 // Whole years from `birth` to `today`.
 int ComputeAge(DayNumber birth, DayNumber today);
 // With the student file open (OpenStudent): locks it, stores every student's
-// age from the birth date, and writes the file back in one write. Returns the
-// number of records.
+// age from the birth date, and replaces the file (crash-safe) when an age
+// changed; a file that is not whole records is left as it is. Returns the
+// number of records. Start-up stores ages in the recalculation pass instead.
 std::int64_t RewriteAges(Session& session);
-
-// Refreshes the age of every student (a file of one record is left alone).
-void RefreshAges(Session& session);
 // True when a reminder in Reminder.DAT falls on today's month and day.
 bool ReminderDueToday(Session& session);
 // The tuition and totals pass over the active data folder.

@@ -174,17 +174,74 @@ TEST_F(Recalculation, WithNoScaleInUseOnlyAgesAndTotalsChange) {
   EXPECT_EQ(ReadBytes(Path(kTuitionScale2File)), EmptyTuitionScaleText());
 }
 
-TEST_F(Recalculation, AMissingMemberAndAClassBeyondTheFileCountNothing) {
-  Write({Student(301, {1, 99}), Student(302, {2, -3})}, {Family(401, {301, 999, 302}), Family(402, {302})}, {45, 60});
+TEST_F(Recalculation, AMissingMemberAndANegativeSlotCountNothing) {
+  Write({Student(301, {1, 2}), Student(302, {2, -3})}, {Family(401, {301, 999, 302}), Family(402, {302})}, {45, 60});
   WriteBytes(Path(kTuitionScaleFile), "45\r\n50\r\n");
   dialogs.expect("Data Entry Problem");
   Run();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].lines.at(0), "Pavolistra can't find Student 999.");
-  ExpectStudent(1, 45, Dollars(100));
-  ExpectStudent(2, 60, Dollars(100));
-  ExpectFamily(1, 4, 105, Money{});
-  ExpectFamily(2, 2, 60, Money{});  // the families after the damaged one are done too
+  ExpectStudent(1, 105, Dollars(100));
+  ExpectStudent(2, 60, Dollars(45));  // one class held, whatever slot 0 says
+  ExpectFamily(1, 3, 165, Money{});
+  ExpectFamily(2, 1, 60, Money{});  // the families after the damaged one are done too
+}
+
+// Slot 0 is never multiplied into tuition or minutes: the classes counted are
+// the slots naming a class of CLASS.DAT.
+TEST_F(Recalculation, TheClassesTheSlotsHoldArePricedWhateverSlotZeroSays) {
+  for (std::int16_t slotZero : {99, -3, 0}) {
+    SCOPED_TRACE(slotZero);
+    StudentRecord student = Student(101, {2});
+    student.classSlots[0] = slotZero;
+    Write({student, Student(102, {1, 2})}, {Family(201, {101, 102})}, {45, 60});
+    WriteBytes(Path(kTuitionScaleFile), "45\r\n50\r\n0\r\n0\r\n0\r\n0\r\n47.5\r\n0\r\n30\r\n");
+    Run();
+    ExpectStudent(1, 60, Dollars(45));
+    ExpectStudent(2, 105, Dollars(100));
+    ExpectFamily(1, 3, 165, Dollars(90));
+  }
+}
+
+// A class file that lost records: students in classes beyond its end keep
+// their tuition and minutes, their families their totals, and one box names
+// them once the files are let go.
+TEST_F(Recalculation, StudentsInClassesBeyondTheClassFileKeepTheirValues) {
+  Write({Student(301, {1, 3}), Student(302, {2}), Student(303, {5}), Student(304, {})},
+        {Family(401, {301, 302}), Family(402, {302}), Family(403, {303, 304})}, {45, 60});
+  WriteBytes(Path(kTuitionScaleFile), "45\r\n50\r\n");
+  dialogs.expect("Classes Missing From The Class File", Answer::Ok, [&] {
+    EXPECT_TRUE(OtherProcessCanLock(Path(kStudentsFile)));
+    EXPECT_TRUE(OtherProcessCanLock(Path(kFamilyFile)));
+  });
+  Run();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  const MessageBox& box = dialogs.shown[0];
+  EXPECT_EQ(box.icon, Icon::Warning);
+  EXPECT_EQ(box.lines, (std::vector<std::string>{
+                           "These students are in classes that the class file (CLASS.DAT) does not hold:", "",
+                           "    301 Student (student 301)", "    303 Student (student 303)", "",
+                           "Their tuition and weekly minutes were kept as they were, and so were their families' "
+                           "totals.",
+                           "",
+                           "The class file seems to have lost classes.  Until it is mended, Pavolistra "
+                           "recalculates nothing for these students and their families."}));
+  ExpectStudent(1, 1234, Dollars(99));
+  ExpectStudent(2, 60, Dollars(45));
+  ExpectStudent(3, 1234, Dollars(99));
+  ExpectStudent(4, 0, Money{});
+  ExpectFamily(1, 555, 666, Dollars(77));
+  ExpectFamily(2, 1, 60, Money{});
+  ExpectFamily(3, 555, 666, Dollars(77));
+}
+
+TEST(ClassesMissingBox, NamesFifteenStudentsAndCountsTheRest) {
+  std::vector<std::string> students;
+  for (int i = 1; i <= 40; ++i) students.push_back("Pupil " + std::to_string(i));
+  const MessageBox box = ClassesMissingBox(students);
+  EXPECT_EQ(box.lines.at(2), "    Pupil 1");
+  EXPECT_EQ(box.lines.at(16), "    Pupil 15");
+  EXPECT_EQ(box.lines.at(17), "    ... and 25 more students");
 }
 
 TEST_F(Recalculation, WaitsForAnotherWorkstationAndHoldsBothFilesThroughout) {
@@ -222,7 +279,7 @@ TEST_F(Recalculation, TotalsTooLargeForTheirFieldAreHeldAt32767) {
   Run();
   ExpectStudent(1, 24975, Dollars(99));
   ExpectFamily(1, 125, 32767, Dollars(77));
-  ExpectFamily(2, 32767, 0, Dollars(77));
+  ExpectFamily(2, 0, 0, Dollars(77));  // a slot 0 with no classes behind it counts nothing
 }
 
 TEST_F(Recalculation, WithNoStudentsNothingIsReadCreatedOrWritten) {
@@ -269,16 +326,29 @@ TEST_F(Recalculation, TheStartUpRunLeavesAMissingClassScaleMissingAndMovesTheBar
   ExpectFamily(1, 1, 45, Dollars(77));
 }
 
-TEST_F(Recalculation, ARecordCutShortIsCompletedAndATailTooShortToCountIsKept) {
+// A record file that is not whole records is damaged: the pass writes
+// nothing, neither to it nor to the file derived with it.
+TEST_F(Recalculation, ADamagedFileIsNeverWritten) {
   Write({Student(101, {1}), Student(102, {1})}, {Family(201, {101, 102})}, {45});
-  WriteBytes(Path(kStudentsFile), students.substr(0, 600 + 400));
-  WriteBytes(Path(kFamilyFile), families + "tail");
-  Run();
-  const std::string after = ReadBytes(Path(kStudentsFile));
-  ASSERT_EQ(after.size(), 1200u);
-  EXPECT_EQ(GetInt16(after, 600 + 548), 45);
-  EXPECT_EQ(ReadBytes(Path(kFamilyFile)).substr(460), "tail");
-  EXPECT_EQ(GetInt16(ReadBytes(Path(kFamilyFile)), 458), 90);
+  struct Case {
+    const char* name;
+    std::string students, families, classes;
+  } cases[] = {
+      {"students cut short", students.substr(0, 600 + 400), families, Class(45)},
+      {"students with a tail", students + std::string(350, 'x'), families, Class(45)},
+      {"families with a tail", students, families + "tail", Class(45)},
+      {"classes cut short", students, families, Class(45).substr(0, 50)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(Path(kStudentsFile), c.students);
+    WriteBytes(Path(kFamilyFile), c.families);
+    WriteBytes(Path(kClassFile), c.classes);
+    Run();
+    EXPECT_TRUE(ReadBytes(Path(kStudentsFile)) == c.students);
+    EXPECT_TRUE(ReadBytes(Path(kFamilyFile)) == c.families);
+    EXPECT_TRUE(ReadBytes(Path(kClassFile)) == c.classes);
+  }
 }
 
 }  // namespace

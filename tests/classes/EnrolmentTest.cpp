@@ -159,6 +159,56 @@ TEST_F(EnrolmentFiles, DroppingAllLowersEachClassOncePerSlotAndTheFamily) {
   EXPECT_EQ(Family().FamilyMinutes, 100);
 }
 
+// Minutes and tuition follow the classes the slots hold, never a slot 0 that
+// disagrees with them; a student in a class beyond CLASS.DAT keeps its
+// amounts, and its family its totals.
+TEST_F(EnrolmentFiles, TheClassesTheSlotsHoldArePricedNeverSlotZero) {
+  session.tuitionScale[0] = Money{400000};   // S1 40.00
+  session.tuitionScale[1] = Money{350000};   // S2 35.00
+  session.tuitionScale[6] = Money{300000};   // S7 30.00
+  session.tuitionScale[7] = Money{250000};   // F2 25.00
+  session.tuitionScale[8] = Money{240000};   // F3 24.00
+  session.tuitionScale[9] = Money{230000};   // F4 23.00
+  struct Case {
+    const char* name;
+    Slots slots;
+    int minutes, classes, familyClasses, familyMinutes;
+    Money tuition, familyTuition;
+  } cases[] = {
+      {"slot 0 of 99 with one class", {99, 1}, 105, 2, 4, 160, Money{700000}, Money{920000}},
+      {"slot 0 of -3 with one class", {-3, 1}, 105, 2, 4, 160, Money{700000}, Money{920000}},
+      {"a class beyond CLASS.DAT", {1, 7}, 45, 2, 3, 100, Money{400000}, Money{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StudentRecord student = Student(1);
+    student.classSlots = c.slots;
+    student.weeklyMinutes = 45;
+    student.StudentTuition = Money{400000};
+    std::string students = ReadBytes(session.dataFolder / kStudentsFile.name);
+    students.replace(0, 600, EncodeStudentRecord(student));
+    WriteBytes(session.dataFolder / kStudentsFile.name, students);
+    FamilyRecord family = Family();
+    family.FamilyClasses = 3;
+    family.FamilyMinutes = 100;
+    family.FamilyTuition = Money{};
+    WriteBytes(session.dataFolder / kFamilyFile.name, EncodeFamilyRecord(family));
+
+    std::int64_t r = 1;
+    ChangeStudentClasses(session, "test", r, 1, [](StudentRecord& s) {
+      PutInClass(s, 2);
+      return ClassMoves{{2}, {}};
+    });
+    const StudentRecord after = Student(1);
+    EXPECT_EQ(after.classSlots[0], c.slots[0] + 1) << "slot 0 is enrolment's own count, kept in step";
+    EXPECT_EQ(after.weeklyMinutes, c.minutes);
+    EXPECT_EQ(after.StudentTuition, c.tuition);
+    EXPECT_EQ(Family().FamilyClasses, c.familyClasses);
+    EXPECT_EQ(Family().FamilyMinutes, c.familyMinutes);
+    EXPECT_EQ(Family().FamilyTuition, c.familyTuition);
+  }
+}
+
 TEST_F(EnrolmentFiles, TwoWorkstationsEnrollingIntoOneClassAreBothCounted) {
   const std::string data = session.dataFolder.string();
   {

@@ -4,8 +4,11 @@
 
 #include <functional>
 
+#include "ScriptedDialogs.h"
 #include "SmallSchool.h"
 #include "TempFolder.h"
+#include "billing/Recalculation.h"
+#include "classes/Enrolment.h"
 #include "dataset/CheckReport.h"
 
 namespace pv {
@@ -33,12 +36,6 @@ struct BrokenCase {
 };
 
 const BrokenCase kBrokenCases[] = {
-    {"BalanceChangedByHand", [](SmallSchool& s) { s.students[0].CategoryBalance[1] = SmallSchool::Dollars(45); },
-     "2024-25/STUDIO1/STUDENTS.DAT record 1 (student 101): CategoryBalance 1 is 45.00, the ledger and payments "
-     "give 40.00"},
-    {"ChargeMissingFromTheBalance",
-     [](SmallSchool& s) { s.ledgers["FM7.DAT"].push_back({0, 4, SmallSchool::Dollars(5), "Books"}); },
-     "FAMILY.DAT record 1 (family 7): CategoryBalance 4 is 0.00, the ledger and payments give 5.00"},
     {"SlotZeroWrong", [](SmallSchool& s) { s.students[0].classSlots[0] = 3; },
      "STUDENTS.DAT record 1 (student 101): class slot 0 is 3, slots 1 to 25 hold 2 classes"},
     {"EnrolledCountOff", [](SmallSchool& s) { s.classes[1].EnrolledCount = 3; },
@@ -50,61 +47,51 @@ const BrokenCase kBrokenCases[] = {
      "members"},
     {"MemberNotInTheStudentFile", [](SmallSchool& s) { s.families[0].Members[3] = 150; },
      "FAMILY.DAT record 1 (family 7): member slot 3 names student 150, who is not in STUDENTS.DAT"},
-    {"StatusNotZeroAfterPayment", [](SmallSchool& s) { s.families[0].CategoryStatus[2] = '+'; },
-     "FAMILY.DAT record 1 (family 7): CategoryStatus 2 is \"+\", the balance 0.00 calls for \"Z\" or \"P\""},
-    {"StatusWhereNothingWasPosted", [](SmallSchool& s) { s.students[0].CategoryStatus[5] = 'Z'; },
-     "STUDENTS.DAT record 1 (student 101): CategoryStatus 5 is \"Z\", the balance 0.00 calls for \"V\""},
+    {"StatusThatIsNoLetter", [](SmallSchool& s) { s.students[0].CategoryStatus[5] = 'Q'; },
+     "STUDENTS.DAT record 1 (student 101): CategoryStatus 5 is \"Q\""},
+    {"NaturalStateAtABalance", [](SmallSchool& s) { s.students[0].CategoryStatus[1] = 'V'; },
+     "STUDENTS.DAT record 1 (student 101): CategoryStatus 1 is \"V\" at the balance 40.00"},
+    {"PaidAtABalance", [](SmallSchool& s) { s.families[0].CategoryStatus[1] = 'P'; },
+     "FAMILY.DAT record 1 (family 7): CategoryStatus 1 is \"P\" at the balance 50.00"},
     {"MemberWithABalanceOfItsOwn",
      [](SmallSchool& s) {
        s.students[1].CategoryBalance[1] = SmallSchool::Dollars(10);
        s.students[1].CategoryStatus[1] = '+';
      },
-     "STUDENTS.DAT record 2 (student 102): CategoryBalance 1 is 10.00, the ledger and payments give 0.00"},
+     "STUDENTS.DAT record 2 (student 102): category 1 is 10.00 with status \"+\", but a member's money is its "
+     "family's"},
     {"PaymentOfAMember", [](SmallSchool& s) { s.trans.push_back(SmallSchool::Payment(102, 1, 5)); },
      "TRANS.DAT record 5: AccountCode 102 names no account (student 102 is a member of family 7"},
-    {"PaymentOfNoFamily", [](SmallSchool& s) { s.trans.push_back(SmallSchool::Payment(FamilyAccountCode(9), 1, 5)); },
-     "TRANS.DAT record 5: AccountCode -9 names no account (family 9 is not in FAMILY.DAT)"},
     {"LedgerOfAMember", [](SmallSchool& s) { s.ledgers["ST102.DAT"] = {{0, 1, SmallSchool::Dollars(5), "Fee"}}; },
      "ST102.DAT: a ledger of no account (student 102 is a member of family 7"},
     {"SlotNamingADeletedClass", [](SmallSchool& s) { MarkClassDeleted(s.classes[1]); },
      "STUDENTS.DAT record 1 (student 101): class slot 2 names class 2, which is deleted"},
     {"SlotNamingNoClass", [](SmallSchool& s) { s.students[2].classSlots[1] = 3; },
      "STUDENTS.DAT record 3 (student 103): class slot 1 names class 3, which is not in CLASS.DAT"},
-    {"TemporarilyDeletedWithClasses", [](SmallSchool& s) { s.students[0].Codes = "t"; },
-     "STUDENTS.DAT record 1 (student 101): temporarily deleted, but holds 2 classes"},
-    {"WeeklyMinutesWrong", [](SmallSchool& s) { s.students[0].weeklyMinutes = 90; },
-     "STUDENTS.DAT record 1 (student 101): weekly minutes is 90, its classes last 105"},
-    {"StudentTuitionWrong", [](SmallSchool& s) { s.students[2].StudentTuition = SmallSchool::Dollars(35); },
-     "STUDENTS.DAT record 3 (student 103): StudentTuition is 35.00, the tuition scale gives 40.00"},
-    {"FamilyClassesWrong", [](SmallSchool& s) { s.families[0].FamilyClasses = 3; },
-     "FAMILY.DAT record 1 (family 7): FamilyClasses is 3, its members take 2"},
-    {"FamilyMinutesWrong", [](SmallSchool& s) { s.families[0].FamilyMinutes = 60; },
-     "FAMILY.DAT record 1 (family 7): FamilyMinutes is 60, its members' minutes add up to 105"},
-    {"FamilyTuitionWrong", [](SmallSchool& s) { s.families[0].FamilyTuition = SmallSchool::Dollars(60); },
-     "FAMILY.DAT record 1 (family 7): FamilyTuition is 60.00, the tuition scale gives 50.00"},
-    {"SheetMissingAStudent", [](SmallSchool& s) { s.sheets[0].StudentNumbers[1] = 0; },
-     "ATTEND.DAT sheet 1: lacks student(s) 102 of class 1"},
-    {"SheetWithAStranger", [](SmallSchool& s) { s.sheets[1].StudentNumbers[2] = 102; },
-     "ATTEND.DAT sheet 2: holds student(s) 102, not in class 2"},
     {"SheetWithAGap",
      [](SmallSchool& s) {
        s.sheets[1].StudentNumbers[1] = 0;
        s.sheets[1].StudentNumbers[2] = 101;
      },
      "ATTEND.DAT sheet 2: student slot 3 follows a free slot"},
-    {"MarkUnderAFreeDate", [](SmallSchool& s) { s.sheets[1].Marks[4][0] = "A "; },
-     "ATTEND.DAT sheet 2: student slot 1, date slot 5 holds the mark \"A \" under a free date"},
-    {"SheetMissing", [](SmallSchool& s) { s.sheets.pop_back(); }, "ATTEND.DAT holds 1 sheets for 2 classes"},
-    {"LastNumbersTooLow", [](SmallSchool& s) { s.lastNumbers = "102\r\n7\r\n"; },
-     "LastNums.DAT: the last student number is 102, student 103 is in use"},
-    {"LastFamilyNumberTooLow", [](SmallSchool& s) { s.lastNumbers = "\"200\"\r\n\"6\"\r\n"; },
-     "LastNums.DAT: the last family number is 6, family 7 is in use"},
+    {"MarkUnderABlankDate",
+     [](SmallSchool& s) {
+       s.sheets[1].ClassDates[4] = "     ";
+       s.sheets[1].Marks[4][0] = "A ";
+     },
+     "ATTEND.DAT sheet 2: student slot 1, date slot 5 holds the mark \"A \" under a blank date"},
+    {"MarkNotCapitals", [](SmallSchool& s) { s.sheets[0].Marks[0][0] = "p "; },
+     "ATTEND.DAT sheet 1: student slot 1, date slot 1 holds the mark \"p \""},
+    {"DateWithoutASlash", [](SmallSchool& s) { s.sheets[0].ClassDates[1] = "0916 "; },
+     "ATTEND.DAT sheet 1: date slot 2 holds \"0916 \""},
+    {"MoreSheetsThanClasses", [](SmallSchool& s) { s.sheets.push_back(BlankSheet()); },
+     "ATTEND.DAT holds 3 sheets for 2 classes"},
     {"LastNumbersNotNumbers", [](SmallSchool& s) { s.lastNumbers = "200\r\n"; },
      "LastNums.DAT is not two lines of whole numbers"},
     {"StudentNumberTwice", [](SmallSchool& s) { s.students[0].StudentNumber = 103; },
      "STUDENTS.DAT record 3 (student 103): record 1 has the same number"},
     {"StudentFileNotWholeRecords", [](SmallSchool& s) { s.studentsTail = "x"; },
-     "STUDENTS.DAT is 1801 bytes, not a whole number of 600-byte records"},
+     "STUDENTS.DAT is 1801 bytes long, which is not a whole number of 600-byte records: the file looks damaged"},
     {"MonthsShort", [](SmallSchool& s) { s.textFiles["MONTHS.DAT"].resize(s.textFiles["MONTHS.DAT"].size() - 5); },
      "MONTHS.DAT has 59 lines, not 60"},
     {"LateFeeTaxable",
@@ -137,6 +124,99 @@ TEST_P(BrokenFolderTest, TheCheckNamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(OneInvariantBroken, BrokenFolderTest, testing::ValuesIn(kBrokenCases),
                          [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+// What the office's own commands can leave in a folder: none of it is a
+// problem line.
+struct ProducibleCase {
+  const char* name;
+  std::function<void(SmallSchool&)> change;
+};
+
+const ProducibleCase kProducibleCases[] = {
+    // "Change Status" sets the balance to 0 whatever the ledger holds.
+    {"ChangeStatusToPaid",
+     [](SmallSchool& s) {
+       s.students[0].CategoryBalance[1] = Money{};
+       s.students[0].CategoryStatus[1] = 'P';
+     }},
+    {"ChangeStatusToNaturalStateThenACharge",
+     [](SmallSchool& s) {
+       s.families[0].CategoryBalance[2] = SmallSchool::Dollars(15);
+       s.families[0].CategoryStatus[2] = '+';
+     }},
+    // A charge writes "+" over a credit balance.
+    {"ChargeOverACredit",
+     [](SmallSchool& s) {
+       s.students[0].CategoryBalance[1] = SmallSchool::Dollars(-5);
+       s.students[0].CategoryStatus[1] = '+';
+     }},
+    // Deleting a student or a family leaves its payments in TRANS.DAT.
+    {"PaymentOfADeletedStudent", [](SmallSchool& s) { s.trans.push_back(SmallSchool::Payment(150, 1, 5)); }},
+    {"PaymentOfADeletedFamily",
+     [](SmallSchool& s) { s.trans.push_back(SmallSchool::Payment(FamilyAccountCode(9), 1, 5)); }},
+    // The many-students window offers temporarily deleted students too.
+    {"TemporarilyDeletedStudentAddedToAClass", [](SmallSchool& s) { s.students[0].Codes = "t"; }},
+    // Totals and tuition follow at the next Refresh; tuition may be typed.
+    {"TotalsLeftForTheNextRefresh",
+     [](SmallSchool& s) {
+       s.students[0].weeklyMinutes = 90;
+       s.students[2].StudentTuition = SmallSchool::Dollars(35);
+       s.families[0].FamilyClasses = 3;
+       s.families[0].FamilyMinutes = 60;
+       s.families[0].FamilyTuition = SmallSchool::Dollars(60);
+     }},
+    // Enrolment never touches ATTEND.DAT.
+    {"SheetLackingAStudentEnrolledSince", [](SmallSchool& s) { s.sheets[0].StudentNumbers[1] = 0; }},
+    {"SheetKeepingAStudentDroppedSince", [](SmallSchool& s) { s.sheets[1].StudentNumbers[2] = 102; }},
+    {"ClassWithoutASheetYet", [](SmallSchool& s) { s.sheets.pop_back(); }},
+    // Change Date stores the last five characters typed when they hold a "/".
+    {"DateChangedTo0000OverItsMarks", [](SmallSchool& s) { s.sheets[0].ClassDates[0] = "00/00"; }},
+    {"DateTypedInAnotherForm", [](SmallSchool& s) { s.sheets[0].ClassDates[1] = "2:9/1"; }},
+    // Set Registration Numbers takes any numbers.
+    {"LastNumbersSetBelowThoseInUse", [](SmallSchool& s) { s.lastNumbers = "5\r\n1\r\n"; }},
+};
+
+class ProducibleFolderTest : public testing::TestWithParam<ProducibleCase> {};
+
+TEST_P(ProducibleFolderTest, TheCheckFindsNoProblem) {
+  test::TempFolder folder;
+  SmallSchool school;
+  GetParam().change(school);
+  school.write(folder.path());
+  EXPECT_EQ(Joined(CheckProgramFolder(folder.path())), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatTheProgramCanWrite, ProducibleFolderTest, testing::ValuesIn(kProducibleCases),
+                         [](const testing::TestParamInfo<ProducibleCase>& info) { return info.param.name; });
+
+// "+ Add" of a class through the Student Record Display's enrolment, and a
+// student added through the many-students window: the sheets are left as
+// they were, the totals follow at once or at the next Refresh, and the check
+// finds nothing to say.
+TEST(FolderCheckTest, AddingAClassLeavesAFolderWithNoProblem) {
+  test::TempFolder folder;
+  SmallSchool().write(folder.path());
+  test::ScriptedDialogs dialogs;
+  test::FixedClock clock{{{2024, 10, 15}, 9, 0, 0}};
+  Session session(dialogs, clock);
+  session.dataFolder = SmallSchool::DataFolder(folder.path());
+  session.studentCount = 3;
+  RefreshCalculate(session, RecalculationRun::Startup);  // the scales, as start-up reads them
+  std::int64_t record = 2;
+  const auto added = ChangeStudentClasses(session, "cmdAdd_Click frmSRD", record, 102, [](StudentRecord& s) {
+    PutInClass(s, 2);
+    return ClassMoves{{2}, {}};
+  });
+  ASSERT_EQ(added.outcome, SaveOutcome::Written);
+  EXPECT_EQ(added.record.weeklyMinutes, 105);
+  record = 3;
+  EXPECT_EQ(EnrolOnly(session, "lstStudents DblClick frmAddStudents2Class", record, 103, 1).outcome,
+            SaveOutcome::Written);
+  session.studentFile.close();
+  session.familyFile.close();
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(Joined(CheckProgramFolder(folder.path())), "");
+}
 
 TEST(FolderCheckTest, APracticeYearDrawsOnItsOwnNumbersFile) {
   test::TempFolder folder;

@@ -26,6 +26,7 @@ namespace {
 std::string StudentBornOn(DayNumber birth) {
   std::string record(600, ' ');
   record.replace(157, 8, EncodeDay(birth));
+  record.replace(267, 52, std::string(52, '\0'));  // no classes
   return record;
 }
 

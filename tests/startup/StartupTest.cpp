@@ -9,6 +9,8 @@
 #include "records/FamilyLookup.h"
 #include "records/FileErrors.h"
 #include "records/FileNames.h"
+#include "records/RecordFields.h"
+#include "students/StudentRecord.h"
 #include "startup/FirstRun.h"
 #include "startup/SettingsFile.h"
 
@@ -35,6 +37,7 @@ std::string StudentWithBirthDate(DayNumber birth) {
   std::string date = EncodeDay(birth);
   record.replace(157, 8, date);
   record.replace(165, 2, "--");
+  record.replace(267, 52, std::string(52, '\0'));  // no classes
   return record;
 }
 
@@ -65,33 +68,6 @@ struct StartupFixture : ::testing::Test {
     std::filesystem::create_directories(session.dataFolder);
   }
 };
-
-using AgeRefresh = StartupFixture;
-
-TEST_F(AgeRefresh, RefreshesEveryStudentButLeavesAFileOfOneRecordAlone) {
-  UseDataFolder();
-  const auto path = session.dataFolder / kStudentsFile.name;
-  WriteBytes(path, StudentWithBirthDate(Day(2012, 2, 29)));
-  dialogs.progress().show(1000);
-  RefreshAges(session);
-  EXPECT_EQ(ReadBytes(path).substr(165, 2), "--") << "a file of exactly one record is not refreshed";
-
-  WriteBytes(path, StudentWithBirthDate(Day(2012, 2, 29)) + StudentWithBirthDate(Day(1900, 1, 1)) +
-                       StudentWithBirthDate(Day(2020, 12, 13)));
-  dialogs.recordingProgress().setValue(500);
-  RefreshAges(session);
-  const std::string bytes = ReadBytes(path);
-  EXPECT_EQ(bytes.size(), 1800u);
-  EXPECT_EQ(bytes.substr(165, 2), "14");
-  EXPECT_EQ(bytes.substr(600 + 165, 2), "12") << "126 is cut to its first two characters";
-  EXPECT_EQ(bytes.substr(1200 + 165, 2), "5 ");
-  EXPECT_EQ(bytes.substr(0, 157), std::string(157, ' ')) << "nothing else changes";
-  EXPECT_DOUBLE_EQ(dialogs.recordingProgress().history.at(dialogs.recordingProgress().history.size() - 2),
-                   500 + 3 * 0.15);
-  EXPECT_EQ(dialogs.progress().value(), 1000);
-  EXPECT_FALSE(session.StudentFileLocked());
-  EXPECT_FALSE(session.studentFile.isOpen());
-}
 
 using ReminderCheck = StartupFixture;
 
@@ -180,6 +156,60 @@ TEST_F(StartupPass, AFirstRunStartsOnThePracticeSchoolAndChangesNothingInIt) {
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_TRUE(students == ReadBytes(PracticeFolder() / kStudentsFile.name));
   EXPECT_TRUE(families == ReadBytes(PracticeFolder() / kFamilyFile.name));
+}
+
+// Damaged copies of the Practice Year: start-up derives nothing from what the
+// records do not really hold, so STUDENTS.DAT and FAMILY.DAT stay byte for
+// byte as they were.
+struct DamagedPractice : StartupFixture {
+  std::filesystem::path Students() { return PracticeFolder() / kStudentsFile.name; }
+  std::filesystem::path Families() { return PracticeFolder() / kFamilyFile.name; }
+  // Record position (from 0) of a family member holding exactly one class.
+  static std::size_t MemberInOneClass(const std::string& students) {
+    for (std::size_t at = 0; at < students.size(); at += 600) {
+      const StudentRecord s = DecodeStudentRecord(std::string_view(students).substr(at, 600));
+      if (s.FamilyNumber > 0 && s.classSlots[0] == 1 && s.classSlots[1] > 0) return at / 600;
+    }
+    ADD_FAILURE() << "the Practice Year has no family member in one class";
+    return 0;
+  }
+  void StartAndExpectNothingWritten(const std::string& students) {
+    const std::string families = ReadBytes(Families());
+    RecordingWindows windows;
+    Main(session, windows);
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_TRUE(ReadBytes(Students()) == students);
+    EXPECT_TRUE(ReadBytes(Families()) == families);
+  }
+  // A family member in one class gets another class count in slot 0.
+  void StartWithSlotZero(std::int16_t slotZero) {
+    Install();
+    std::string students = ReadBytes(Students());
+    PutInt16(students, MemberInOneClass(students) * 600 + kClassSlotsOffset, slotZero);
+    WriteBytes(Students(), students);
+    StartAndExpectNothingWritten(students);
+    EXPECT_TRUE(dialogs.shown.empty());
+  }
+};
+
+TEST_F(DamagedPractice, ASlotZeroOf99IsNeverMultiplied) { StartWithSlotZero(99); }
+TEST_F(DamagedPractice, ASlotZeroOfMinus3IsNeverMultiplied) { StartWithSlotZero(-3); }
+
+TEST_F(DamagedPractice, AnEmptiedClassFileLeavesEveryAmountAsStoredAndNamesTheStudents) {
+  Install();
+  WriteBytes(PracticeFolder() / kClassFile.name, "");
+  const std::string students = ReadBytes(Students());
+  std::size_t enrolled = 0;
+  for (std::size_t at = 0; at < students.size(); at += 600)
+    enrolled += DecodeStudentRecord(std::string_view(students).substr(at, 600)).classSlots[1] != 0 ? 1 : 0;
+  ASSERT_GT(enrolled, 15u);
+  dialogs.expect("Classes Missing From The Class File");
+  StartAndExpectNothingWritten(students);
+  ASSERT_EQ(dialogs.shown.size(), 1u) << "one box for all the students";
+  const std::vector<std::string>& lines = dialogs.shown[0].lines;
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "    ... and " + std::to_string(enrolled - 15) + " more students"),
+            lines.end());
 }
 
 TEST_F(StartupPass, ADueReminderIsShownOverTheMainWindowTwice) {
