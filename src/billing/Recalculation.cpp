@@ -189,7 +189,9 @@ RecalculatedFiles RecalculateRecords(std::string& students, std::string& familie
 }
 
 void RefreshCalculate(Session& session, RecalculationRun run) {
-  if (session.studentCount <= 0) return;
+  // Nothing is written in read access (a damaged file or a folder that cannot
+  // be written holds it from the start).
+  if (session.studentCount <= 0 || session.accessMode == AccessMode::ReadOnly) return;
   const bool startup = run == RecalculationRun::Startup;
   Progress& bar = session.dialogs.progress();
   auto step = [&](double value) {

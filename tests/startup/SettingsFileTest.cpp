@@ -284,7 +284,7 @@ TEST_F(SettingsFileTest, DataFilesThatFitLetTheProgramStart) {
     writeSettings(Join(CurrentLayout(programFolder())));
 
     EXPECT_NO_THROW(GetIni(session));
-    EXPECT_TRUE(fs::exists(dataFolder() / kOldStudentFile.name)) << "created empty when missing";
+    EXPECT_EQ(fs::exists(dataFolder() / kOldStudentFile.name), c.oldBytes > 0) << "only counted: never created";
     EXPECT_TRUE(fs::exists(dataFolder() / kStudentsFile.name));
   }
   EXPECT_TRUE(dialogs.shown.empty());
