@@ -24,6 +24,17 @@ OpenMode DataFileOpenMode(const Session& session) {
   return session.readAccessHeld ? OpenMode::ReadOnlyExisting : OpenMode::ReadWriteCreate;
 }
 
+bool OpenToRead(RecordFile& file, const std::filesystem::path& path, std::size_t recordLength) {
+  try {
+    file.open(path, recordLength, OpenMode::ReadOnlyExisting);
+  } catch (const FileNotUsable&) {
+    throw;
+  } catch (const OtherFileError&) {
+    return false;  // not there
+  }
+  return true;
+}
+
 bool OpenStudent(Session& session) {
   return FileRoutine(session, "General OpenStudent SRD_bas", [&] {
     session.studentFile.close();

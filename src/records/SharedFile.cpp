@@ -74,7 +74,14 @@ void SharedFile::replace(std::string_view bytes) {
   OsFile temporary = OsFile::open(temporaryPath, OpenMode::ReadWriteCreate);
   // Only the holder of the file's lock writes its temporary file; a temporary
   // left by a crash is simply overwritten.
-  if (!temporary.tryLock()) throw OtherFileError("temporary file in use: " + temporaryPath.string());
+  bool temporaryLocked = false;
+  try {
+    temporaryLocked = temporary.tryLock();
+  } catch (const FileError&) {
+    RemoveFileQuietly(temporaryPath);
+    throw;
+  }
+  if (!temporaryLocked) throw OtherFileError("temporary file in use: " + temporaryPath.string());
   try {
     temporary.truncate(0);
     temporary.writeAt(0, bytes);

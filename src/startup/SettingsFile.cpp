@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/DataFiles.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
 #include "records/SharedFile.h"
@@ -242,13 +243,7 @@ void WriteSettingsFile(Session& session, std::string_view location) {
 // Records of a file only counted: opened for reading; a missing file holds none.
 std::int64_t CountRecords(Session& session, const FileName& file) {
   RecordFile records;
-  try {
-    records.open(session.dataFolder / file.name, file.recordLength, OpenMode::ReadOnlyExisting);
-  } catch (const FileNotUsable&) {
-    throw;
-  } catch (const OtherFileError&) {
-    return 0;
-  }
+  if (!OpenToRead(records, session.dataFolder / file.name, file.recordLength)) return 0;
   records.lock(session.dialogs);
   std::int64_t count = records.count();
   records.close();

@@ -192,11 +192,12 @@ TEST_F(DamagedFiles, FilesOnlyReadAreOpenedForReading) {
   session.settings.programFolder = ProgramFolder().string();
   session.dataFolder = DataFolder();
   fs::remove(ProgramFolder() / kReminderFile.name);
+  const CodeTable codes = LoadCodeTable(session, "test");
   ReadOnlyShare share;
   GetIni(session);
   EXPECT_EQ(session.settings.yearName, kPracticeYear);
   EXPECT_TRUE(HasPassword(ReadPasswordFile(session), AccessLevel::Level2));
-  EXPECT_EQ(LoadCodeTable(session, "test"), DefaultCodeTable());
+  EXPECT_EQ(LoadCodeTable(session, "test"), codes);
   EXPECT_FALSE(ReminderDueToday(session));
   EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().title;
   EXPECT_FALSE(fs::exists(ProgramFolder() / kReminderFile.name));

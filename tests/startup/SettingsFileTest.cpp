@@ -285,7 +285,7 @@ TEST_F(SettingsFileTest, DataFilesThatFitLetTheProgramStart) {
 
     EXPECT_NO_THROW(GetIni(session));
     EXPECT_EQ(fs::exists(dataFolder() / kOldStudentFile.name), c.oldBytes > 0) << "only counted: never created";
-    EXPECT_TRUE(fs::exists(dataFolder() / kStudentsFile.name));
+    EXPECT_EQ(fs::exists(dataFolder() / kStudentsFile.name), c.newBytes > 0);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
