@@ -227,7 +227,7 @@ TEST_F(frmFRDTest, TheRepairIsNeverOfferedHiddenInReadAccessOrOverAnEmptyOrDamag
   const std::string kim = EncodeStudentRecord(Student(7, "Lane, Kim"));
   const Case cases[] = {
       {"emptied", "", AccessMode::ReadWrite},
-      {"100 bytes cut off", kim + kim.substr(0, 500), AccessMode::ReadWrite},
+      {"100 bytes cut off", kim + EncodeStudentRecord(Student(8, "Moss, Lee")).substr(0, 500), AccessMode::ReadWrite},
       {"350 bytes appended", kim + std::string(350, 'x'), AccessMode::ReadWrite},
       {"whole, in read access", kim, AccessMode::ReadOnly},
   };
@@ -239,6 +239,7 @@ TEST_F(frmFRDTest, TheRepairIsNeverOfferedHiddenInReadAccessOrOverAnEmptyOrDamag
     WriteBytes(session.dataFolder / kStudentsFile.name, c.students);
     const std::string families = ReadBytes(File());
     LoadStudentTables(session);
+    session.knownStudentCount = session.studentCount;
     window = std::make_unique<frmFRD>(session, [] {});
     window->load();  // hidden, as at start
     session.knownFamilyCount = session.familyCount;
@@ -255,8 +256,10 @@ TEST_F(frmFRDTest, TheRepairIsNeverOfferedHiddenInReadAccessOrOverAnEmptyOrDamag
   session.accessMode = AccessMode::ReadWrite;
   WriteBytes(session.dataFolder / kStudentsFile.name, kim);
   LoadStudentTables(session);
+  session.knownStudentCount = session.studentCount;
   window = std::make_unique<frmFRD>(session, [] {});
   window->load();
+  session.knownFamilyCount = session.familyCount;
   EXPECT_TRUE(dialogs.shown.empty());
   dialogs.expect("Data Entry Problem");
   dialogs.expect("Serious Family Problem", Answer::No);
