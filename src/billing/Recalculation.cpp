@@ -205,6 +205,9 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
     std::string students = WholeImage(session.studentFile);
     if (students.empty()) return;
     std::string families = WholeImage(session.familyFile);
+    // Both files whole before either is written (a damaged one never is).
+    session.studentFile.requireWhole();
+    session.familyFile.requireWhole();
     step(0);
 
     const std::filesystem::path& folder = session.dataFolder;

@@ -269,16 +269,32 @@ TEST_F(Recalculation, TheStartUpRunLeavesAMissingClassScaleMissingAndMovesTheBar
   ExpectFamily(1, 1, 45, Dollars(77));
 }
 
-TEST_F(Recalculation, ARecordCutShortIsCompletedAndATailTooShortToCountIsKept) {
+// A student or family file that is not a whole number of records looks
+// damaged: the pass writes neither file (a record cut short is never completed
+// with zeros, and the other file's totals never run ahead of it).
+TEST_F(Recalculation, NeitherFileIsWrittenWhenEitherIsNotWholeRecords) {
   Write({Student(101, {1}), Student(102, {1})}, {Family(201, {101, 102})}, {45});
-  WriteBytes(Path(kStudentsFile), students.substr(0, 600 + 400));
-  WriteBytes(Path(kFamilyFile), families + "tail");
-  Run();
-  const std::string after = ReadBytes(Path(kStudentsFile));
-  ASSERT_EQ(after.size(), 1200u);
-  EXPECT_EQ(GetInt16(after, 600 + 548), 45);
-  EXPECT_EQ(ReadBytes(Path(kFamilyFile)).substr(460), "tail");
-  EXPECT_EQ(GetInt16(ReadBytes(Path(kFamilyFile)), 458), 90);
+  const std::string wholeStudents = students;
+  const std::string wholeFamilies = families;
+  struct Case {
+    const char* name;
+    std::string students, families;
+  };
+  const Case cases[] = {
+      {"a student record cut short", wholeStudents.substr(0, 600 + 400), wholeFamilies},
+      {"a tail after the families", wholeStudents, wholeFamilies + "tail"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(Path(kStudentsFile), c.students);
+    WriteBytes(Path(kFamilyFile), c.families);
+    session.accessMode = AccessMode::ReadWrite;
+    dialogs.expect("Pavolistra File Problem");
+    Run();
+    EXPECT_EQ(ReadBytes(Path(kStudentsFile)), c.students);
+    EXPECT_EQ(ReadBytes(Path(kFamilyFile)), c.families);
+    EXPECT_EQ(session.accessMode, AccessMode::ReadOnly);
+  }
 }
 
 }  // namespace
