@@ -72,16 +72,15 @@ void SharedFile::replace(std::string_view bytes) {
   if (!locked_) throw OtherFileError("rewrite without the lock");
   std::filesystem::path temporaryPath = TemporaryPathFor(path_);
   OsFile temporary = OsFile::open(temporaryPath, OpenMode::ReadWriteCreate);
-  // Only the holder of the file's lock writes its temporary file; a temporary
-  // left by a crash is simply overwritten.
-  bool temporaryLocked = false;
   try {
-    temporaryLocked = temporary.tryLock();
-  } catch (const FileError&) {
+    // Only the holder of the file's lock writes its temporary file; a temporary
+    // left by a crash is simply overwritten.
+    if (!temporary.tryLock()) throw OtherFileError("temporary file in use: " + temporaryPath.string());
+  } catch (const FileNotUsable&) {
+    temporary.close();
     RemoveFileQuietly(temporaryPath);
     throw;
   }
-  if (!temporaryLocked) throw OtherFileError("temporary file in use: " + temporaryPath.string());
   try {
     temporary.truncate(0);
     temporary.writeAt(0, bytes);
