@@ -252,7 +252,9 @@ RecalculatedFiles RecalculateRecords(std::string& students, std::string& familie
 }
 
 void RefreshCalculate(Session& session, RecalculationRun run) {
-  if (session.studentCount <= 0) return;
+  // Nothing is written in read access (a damaged file or a folder that cannot
+  // be written holds it from the start).
+  if (session.studentCount <= 0 || session.accessMode == AccessMode::ReadOnly) return;
   const bool startup = run == RecalculationRun::Startup;
   Progress& bar = session.dialogs.progress();
   auto step = [&](double value) {
@@ -267,8 +269,10 @@ void RefreshCalculate(Session& session, RecalculationRun run) {
     std::string students = session.studentFile.readAll();
     if (students.empty()) return;
     std::string families = session.familyFile.readAll();
-    // A damaged file is never written, nor anything derived from it.
-    if (!IsWhole(students, kStudentRecordLength) || !IsWhole(families, kFamilyRecordLength)) return;
+    // Both files whole before either is written: a damaged one never is, nor
+    // anything derived from it (the box says so, and read access is held).
+    session.studentFile.requireWhole();
+    session.familyFile.requireWhole();
     step(0);
 
     const std::filesystem::path& folder = session.dataFolder;

@@ -9,7 +9,7 @@ namespace pv {
 
 void OpenClassFile(Session& session, RecordFile& classes) {
   try {
-    classes.open(session.dataFolder / kClassFile.name, kClassFile.recordLength);
+    classes.open(session.dataFolder / kClassFile.name, kClassFile.recordLength, DataFileOpenMode(session));
   } catch (const PathNotFound&) {
     DataFolderNotFound(session, true);
   }

@@ -2,9 +2,28 @@
 
 #include <string>
 
+#include "records/FileNames.h"
+#include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
 
 namespace pv {
+
+bool MayOfferFamilyRepair(Session& session) {
+  if (session.accessMode != AccessMode::ReadWrite) return false;
+  bool sound = false;
+  FileRoutine(session, "General ShowAFamily FRD_bas", [&] {
+    // Held by this workstation already: a second lock would wait on ourselves.
+    if (session.StudentFileLocked()) {
+      sound = session.studentFile.size() > 0 && session.studentFile.whole();
+      return;
+    }
+    RecordFile students;
+    students.open(session.dataFolder / kStudentsFile.name, kStudentsFile.recordLength, OpenMode::ReadOnlyExisting);
+    students.lock(session.dialogs);
+    sound = students.size() > 0 && students.whole();
+  });
+  return sound;
+}
 
 bool AskToFixFamily(Session& session, std::int16_t missingStudentNumber) {
   MsgDataEntryProblem(session, "There is a serious problem finding a non-existing\r\nstudent record for this "

@@ -93,8 +93,10 @@ void frmFRD::showAFamily(int listIndex) {
   lblTotalFamilyMinutes_->setText(QString::number(current_.FamilyMinutes));
   memberLines_.clear();
   lstMembers_->clear();
-  // The damaged family's own name, fields and totals stand behind the offer to repair it.
-  if (shown->missingSlot != 0) {
+  // The damaged family's own name, fields and totals stand behind the offer to
+  // repair it. The offer is made only to a user who sees the family (not while
+  // the display loads hidden at start); otherwise the members found are listed.
+  if (shown->missingSlot != 0 && isVisible() && MayOfferFamilyRepair(session_)) {
     repairFamily(shown->missingSlot, current_.Members[shown->missingSlot]);
     return;
   }
@@ -113,8 +115,7 @@ void frmFRD::showAFamily(int listIndex) {
 }
 
 void frmFRD::repairFamily(int slot, std::int16_t studentNumber) {
-  // A read-only user may look at the offer but not take it.
-  if (AskToFixFamily(session_, studentNumber) && !RefuseReadOnly(session_)) {
+  if (AskToFixFamily(session_, studentNumber)) {
     FamilyEdits edits;
     edits.members[static_cast<std::size_t>(slot)] = 0;
     typedInto_.reset();

@@ -20,11 +20,27 @@ void DataFolderNotFound(Session& session, bool oneLine) {
   throw ProgramEnd{1};
 }
 
+OpenMode DataFileOpenMode(const Session& session) {
+  return session.readAccessHeld ? OpenMode::ReadOnlyExisting : OpenMode::ReadWriteCreate;
+}
+
+bool OpenToRead(RecordFile& file, const std::filesystem::path& path, std::size_t recordLength) {
+  try {
+    file.open(path, recordLength, OpenMode::ReadOnlyExisting);
+  } catch (const FileNotUsable&) {
+    throw;
+  } catch (const OtherFileError&) {
+    return false;  // not there
+  }
+  return true;
+}
+
 bool OpenStudent(Session& session) {
   return FileRoutine(session, "General OpenStudent SRD_bas", [&] {
     session.studentFile.close();
     try {
-      session.studentFile.open(session.dataFolder / kStudentsFile.name, kStudentsFile.recordLength);
+      session.studentFile.open(session.dataFolder / kStudentsFile.name, kStudentsFile.recordLength,
+                              DataFileOpenMode(session));
     } catch (const PathNotFound&) {
       DataFolderNotFound(session, false);
     }
@@ -35,14 +51,14 @@ bool OpenStudent(Session& session) {
 bool OpenFamily(Session& session) {
   return FileRoutine(session, "General OpenFamily FRD_bas", [&] {
     session.familyFile.close();
-    session.familyFile.open(session.dataFolder / kFamilyFile.name, kFamilyFile.recordLength);
+    session.familyFile.open(session.dataFolder / kFamilyFile.name, kFamilyFile.recordLength, DataFileOpenMode(session));
     session.familyCount = session.familyFile.count();
   });
 }
 
 bool OpenTrans(Session& session, RecordFile& trans) {
   return FileRoutine(session, "General OpenTrans Brindel_bas", [&] {
-    trans.open(session.dataFolder / kTransFile.name, kTransFile.recordLength);
+    trans.open(session.dataFolder / kTransFile.name, kTransFile.recordLength, DataFileOpenMode(session));
     session.transactionCount = trans.count();
   });
 }

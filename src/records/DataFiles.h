@@ -4,6 +4,16 @@
 
 namespace pv {
 
+// How the data files are opened: for reading only while the run holds read
+// access (a damaged file or a folder that cannot be written; see
+// Session::readAccessHeld), where a missing file stays missing; otherwise for
+// reading and writing, created empty when missing.
+OpenMode DataFileOpenMode(const Session& session);
+
+// Opens a record file only to be read (never created): false when it is not
+// there, which holds no records. Other failures throw as OsFile's do.
+bool OpenToRead(RecordFile& file, const std::filesystem::path& path, std::size_t recordLength);
+
 // Each closes the file's previous use (releasing its lock) and opens it again,
 // setting its count; the caller takes the lock. False on a quiet failure.
 bool OpenStudent(Session& session);

@@ -3,6 +3,8 @@
 // a file in use is retried through the file-sharing box (see SharedFile::lock),
 // a channel that is not open and a missing data folder end the program,
 // and any other failure ends the routine quietly.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -50,6 +52,23 @@ class FileNotUsable : public OtherFileError {
   std::filesystem::path path_;
   std::string step_;
   int error_;
+};
+
+// A write refused on a record file whose length is not a whole number of
+// records: it looks damaged, and writing to it would make the damage worse (a
+// record completed with zeros, a phantom record past the end). It is still read
+// as it stands; nothing is written to it until it is mended.
+class DamagedRecordFile : public OtherFileError {
+ public:
+  DamagedRecordFile(std::filesystem::path path, std::int64_t length, std::size_t recordLength);
+  const std::filesystem::path& path() const { return path_; }
+  std::int64_t length() const { return length_; }
+  std::size_t recordLength() const { return recordLength_; }
+
+ private:
+  std::filesystem::path path_;
+  std::int64_t length_;
+  std::size_t recordLength_;
 };
 
 // Thrown once a fatal condition has been reported to the user: the program

@@ -35,6 +35,17 @@ MessageBox FileNotUsableBox(const std::string& path, const std::string& step, co
           Icon::Error};
 }
 
+MessageBox DamagedFileBox(const std::string& path, std::int64_t length, std::size_t recordLength) {
+  return {"Pavolistra File Problem",
+          {"The following file looks damaged:", "", path, "",
+           "It is " + std::to_string(length) + " bytes long, which is not a whole number of its " +
+               std::to_string(recordLength) + "-byte records.",
+           "", "Pavolistra will not write anything to it, and gives read access only until the file is mended.",
+           "Put back a copy of the file from your back-up, then start Pavolistra again."},
+          Buttons::Ok,
+          Icon::Error};
+}
+
 MessageBox DataFolderNotFoundBox(const std::string& dataFolder, int locationNumber,
                                  const std::string& yearName, bool oneLine) {
   const std::string studio = std::to_string(locationNumber);

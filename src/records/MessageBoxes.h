@@ -1,5 +1,7 @@
 #pragma once
 // The common message boxes every window uses, with their exact texts.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,8 @@ MessageBox FileInUseBox();
 MessageBox FileMustNotBeOpenBox(std::string_view location);
 // The system refused a step on `path`: which file, what could not be done, and why.
 MessageBox FileNotUsableBox(const std::string& path, const std::string& step, const std::string& reason);
+// A record file whose length is not a whole number of records.
+MessageBox DamagedFileBox(const std::string& path, std::int64_t length, std::size_t recordLength);
 // `oneLine`: the class-list loader's version, where the two sentences about the
 // missing folder stand on one line.
 MessageBox DataFolderNotFoundBox(const std::string& dataFolder, int locationNumber,

@@ -28,10 +28,19 @@ std::atomic<std::int64_t> counted_{0};
 std::atomic<std::int64_t> failAt_{0};
 std::atomic<int> failError_{EIO};
 std::atomic<int> failedCall_{-1};
+std::atomic<bool> refuseWrites_{false};
+
+// True when the seam refuses opens that could write and this is one; errno is then set.
+bool WriteRefused(int flags) {
+  if (!refuseWrites_.load(std::memory_order_relaxed) || (flags & (O_RDWR | O_WRONLY | O_CREAT)) == 0) return false;
+  failedCall_ = static_cast<int>(IoCall::Open);
+  errno = failError_.load();
+  return true;
+}
 
 // True when this system call is the one the seam makes fail; errno is then set.
 bool Injected(IoCall call) {
-  if (!armed_.load(std::memory_order_relaxed)) return false;
+  if (!armed_.load(std::memory_order_relaxed) || refuseWrites_.load()) return false;
   std::int64_t n = ++counted_;
   if (n != failAt_.load()) return false;
   failedCall_ = static_cast<int>(call);
@@ -89,7 +98,7 @@ OsFile OsFile::open(const std::filesystem::path& path, OpenMode mode) {
   int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (mode == OpenMode::ReadWriteCreate) flags |= O_CREAT;
   for (;;) {
-    int fd = Injected(IoCall::Open) ? -1 : ::open(path.c_str(), flags, 0666);
+    int fd = Injected(IoCall::Open) || WriteRefused(flags) ? -1 : ::open(path.c_str(), flags, 0666);
     if (fd >= 0) return OsFile(fd, readOnly, path);
     if (errno == EINTR) continue;
     int err = errno;
@@ -194,6 +203,26 @@ void OsFile::copyModeTo(const OsFile& other) const {
   if (::fstat(fd_, &st) == 0) ::fchmod(other.fd_, st.st_mode & 07777);
 }
 
+void ProbeFolderWritable(const std::filesystem::path& folder) {
+  // A name of this process's own, so two workstations probing at once never
+  // meet; created new, so nothing of the school's is ever touched.
+  const std::filesystem::path probe = folder / (".pavolistra-probe-" + std::to_string(::getpid()));
+  const int flags = O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC;
+  for (;;) {
+    int fd = Injected(IoCall::Open) || WriteRefused(flags) ? -1 : ::open(probe.c_str(), flags, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      return;
+    }
+    if (errno == EINTR) continue;
+    // Left behind by a process of the same number that was killed: take it away and try again.
+    if (errno == EEXIST && ::unlink(probe.c_str()) == 0) continue;
+    if (errno == ENOENT || errno == ENOTDIR) throw PathNotFound(Describe("path not found:", folder, errno));
+    throw FileNotUsable(folder, "written", errno);
+  }
+}
+
 void RemoveFileQuietly(const std::filesystem::path& path) { ::unlink(path.c_str()); }
 
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -210,6 +239,7 @@ bool InstanceLock::acquire(const std::filesystem::path& lockFile) {
 
 void IoFaults::Arm(std::int64_t n, int error) {
   armed_ = false;
+  refuseWrites_ = false;
   counted_ = 0;
   failAt_ = n;
   failError_ = error;
@@ -217,8 +247,14 @@ void IoFaults::Arm(std::int64_t n, int error) {
   armed_ = true;
 }
 
+void IoFaults::RefuseWrites(int error) {
+  Arm(0, error);
+  refuseWrites_ = true;
+}
+
 std::int64_t IoFaults::Disarm() {
   armed_ = false;
+  refuseWrites_ = false;
   return counted_.load();
 }
 

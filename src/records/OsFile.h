@@ -67,6 +67,10 @@ class OsFile {
 // temporary file that was never put in place).
 void RemoveFileQuietly(const std::filesystem::path& path);
 
+// Creates a file of its own in `folder` and removes it again: throws
+// FileNotUsable (naming the folder) when the folder cannot be written.
+void ProbeFolderWritable(const std::filesystem::path& folder);
+
 // Renames over an existing file in one step, then makes the folder entry durable.
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
@@ -91,6 +95,9 @@ class IoFaults {
  public:
   // Counts from 1 again; call `n` fails with `error` (n = 0: count only).
   static void Arm(std::int64_t n, int error);
+  // Every open that could write (for writing, or creating) fails with `error`,
+  // as on a read-only share, until Disarm; nothing else is counted.
+  static void RefuseWrites(int error);
   // Stops counting and failing; returns the number of calls counted.
   static std::int64_t Disarm();
   static std::int64_t Counted();

@@ -1,5 +1,6 @@
 #include "records/RegistrationDates.h"
 
+#include "records/DataFiles.h"
 #include "records/DateInput.h"
 #include "records/DisplayNames.h"
 #include "records/FileRoutine.h"
@@ -33,7 +34,8 @@ std::optional<DayNumber> AskDate(Session& session, const RegistrationDateBoxes& 
 std::optional<std::string> ReadRegistrationFile(Session& session, FileName file, std::string_view location) {
   std::string bytes;
   const bool read = FileRoutine(session, location, [&] {
-    RecordFile records(session.programFolder() / file.name, file.recordLength);
+    RecordFile records;
+    if (!OpenToRead(records, session.programFolder() / file.name, file.recordLength)) return;
     records.lock(session.dialogs);
     bytes = records.readAll();
   });

@@ -57,6 +57,9 @@ class Session {
   DayNumber statementDueDate = 0;
   int printLineWidth = 80;
   AccessMode accessMode = AccessMode::ReadWrite;
+  // Set when a record file looks damaged or the data folder cannot be written:
+  // the run keeps read access whatever password is given.
+  bool readAccessHeld = false;
   bool creditCardAccess = false;
 
   std::int64_t studentCount = 0;

@@ -6,6 +6,12 @@
 
 namespace pv {
 
+DamagedRecordFile::DamagedRecordFile(std::filesystem::path path, std::int64_t length, std::size_t recordLength)
+    : OtherFileError("not a whole number of " + std::to_string(recordLength) + "-byte records: " + path.string()),
+      path_(std::move(path)),
+      length_(length),
+      recordLength_(recordLength) {}
+
 SharedFile::~SharedFile() { close(); }
 
 void SharedFile::open(const std::filesystem::path& path, OpenMode mode) {
@@ -106,6 +112,23 @@ void RecordFile::open(const std::filesystem::path& path, std::size_t recordLengt
 
 std::int64_t RecordFile::count() const { return RecordCount(size(), recordLength_); }
 
+bool RecordFile::whole() const { return size() % static_cast<std::int64_t>(recordLength_) == 0; }
+
+void RecordFile::requireWhole() const {
+  const std::int64_t length = size();
+  if (length % static_cast<std::int64_t>(recordLength_) != 0) throw DamagedRecordFile(path(), length, recordLength_);
+}
+
+void RecordFile::writeAt(std::int64_t offset, std::string_view bytes) {
+  requireWhole();
+  SharedFile::writeAt(offset, bytes);
+}
+
+void RecordFile::replace(std::string_view bytes) {
+  requireWhole();
+  SharedFile::replace(bytes);
+}
+
 std::string RecordFile::read(std::int64_t recordNumber) const {
   return readAt((recordNumber - 1) * static_cast<std::int64_t>(recordLength_), recordLength_);
 }
@@ -118,6 +141,7 @@ void RecordFile::write(std::int64_t recordNumber, std::string_view record) {
 
 std::int64_t RecordFile::append(std::string_view record) {
   if (!locked()) throw OtherFileError("append without the lock");
+  requireWhole();
   const std::int64_t recordNumber = count() + 1;
   write(recordNumber, record);
   return recordNumber;

@@ -71,12 +71,21 @@ class RecordFile : public SharedFile {
   // from the file as it is now (take it after the lock when it decides anything).
   std::int64_t count() const;
 
+  // True when the file's length is a whole number of records (an empty file is).
+  bool whole() const;
+
   std::string read(std::int64_t recordNumber) const;  // zero bytes past the end
+  // Every write below refuses a file that is not whole (DamagedRecordFile) and
+  // leaves it as it is: a damaged file is read, never written.
   void write(std::int64_t recordNumber, std::string_view record);  // blank-padded or cut
+  void writeAt(std::int64_t offset, std::string_view bytes);
+  void replace(std::string_view bytes);
   // Adds a record after the last one and returns its number. The count comes
   // from the file under the lock, so another workstation's record added while
   // this one waited is never overwritten. Requires the lock.
   std::int64_t append(std::string_view record);
+  // Throws DamagedRecordFile when the file is not whole.
+  void requireWhole() const;
 
  private:
   std::size_t recordLength_ = 1;

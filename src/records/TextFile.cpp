@@ -6,7 +6,7 @@ namespace pv {
 
 std::string ReadTextFile(Dialogs& dialogs, const std::filesystem::path& path) {
   SharedFile file;
-  file.open(path, OpenMode::ReadWriteExisting);
+  file.open(path, OpenMode::ReadOnlyExisting);
   file.lock(dialogs);
   return file.readAll();
 }

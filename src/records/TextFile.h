@@ -8,7 +8,7 @@ namespace pv {
 
 class Dialogs;
 
-// Open, lock, read every byte, release, close. A missing file is an
+// Open for reading, lock, read every byte, release, close. A missing file is an
 // OtherFileError (a missing folder a PathNotFound).
 std::string ReadTextFile(Dialogs& dialogs, const std::filesystem::path& path);
 // Opening for appending and closing again: creates the file empty when missing.

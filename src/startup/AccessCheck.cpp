@@ -46,6 +46,9 @@ bool AccessCheck::level2PasswordConfirmed() {
 }
 
 CheckResult AccessCheck::give(AccessLevel level) {
+  // A damaged record file or a data folder that cannot be written keeps the
+  // run in read access, whichever password was typed.
+  if (session_.readAccessHeld) level = AccessLevel::Level1;
   session_.accessMode = level == AccessLevel::Level1 ? AccessMode::ReadOnly : AccessMode::ReadWrite;
   session_.dialogs.beep();
   return level == AccessLevel::Level1 ? CheckResult::Level1 : CheckResult::Level2;

@@ -163,7 +163,7 @@ void SetRegistrationNumbers(Session& session) {
 }
 
 void RefreshAllAges(Session& session) {
-  if (session.studentCount <= 0) return;
+  if (session.studentCount <= 0 || RefuseReadOnly(session)) return;
   Progress& bar = session.dialogs.progress();
   FileRoutine(session, "mnuRefresh_Click frmMain", [&] {
     if (!OpenStudent(session) || session.studentCount <= 0) return;
@@ -175,6 +175,7 @@ void RefreshAllAges(Session& session) {
 }
 
 void ClearTemporarilyDeletedClasses(Session& session) {
+  if (session.accessMode == AccessMode::ReadOnly) return;
   FileRoutine(session, "Form Load frmMain", [&] {
     if (!OpenStudent(session)) return;
     session.studentFile.lock(session.dialogs);

@@ -80,8 +80,10 @@ bool MatchesPassword(const PasswordNumbers& numbers, AccessLevel level, std::str
 
 PasswordNumbers ReadPasswordFile(Session& session) {
   PasswordNumbers numbers{};
+  // Only read: a missing file holds no password, and is made by the first one set.
   FileRoutine(session, "Form Load frmPassWord", [&] {
-    RecordFile file(session.programFolder() / kPasswordFile.name, kPasswordFile.recordLength);
+    RecordFile file;
+    file.open(session.programFolder() / kPasswordFile.name, kPasswordFile.recordLength, OpenMode::ReadOnlyExisting);
     file.lock(session.dialogs);
     const std::string bytes = file.readAt(0, static_cast<std::size_t>(kPasswordFileLength));
     PasswordNumbers read{};

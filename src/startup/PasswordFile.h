@@ -47,7 +47,7 @@ bool MatchesPassword(const PasswordNumbers& numbers, AccessLevel level, std::str
 // `password`.
 std::string PasswordBytes(AccessLevel level, std::string_view password);
 
-// The eight numbers, read under the lock. A missing file is created empty; a
+// The eight numbers, read under the lock. A missing file holds no password; a
 // short one reads as 0 past its end, and so does a file that cannot be read.
 PasswordNumbers ReadPasswordFile(Session& session);
 

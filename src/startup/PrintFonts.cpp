@@ -64,7 +64,8 @@ LastFontRecord ChoiceRecord(const PrintValues& print, int job) {
 std::optional<FoundLastFont> ReadJob(Session& session) {
   std::optional<FoundLastFont> found;
   FileRoutine(session, kSelectionLocation, [&] {
-    RecordFile file(LastFontPath(session), kLastFontRecordLength);
+    RecordFile file;
+    file.open(LastFontPath(session), kLastFontRecordLength, OpenMode::ReadOnlyExisting);
     file.lock(session.dialogs);
     found = FindLastFont(file.readAll(), session.print.printJobNumber);
   });
@@ -141,7 +142,8 @@ void GetFonts(Session& session) {
   print.receiptFontSize = print.defaultFontSize;
   print.receiptHorizontalAdjustment = 0;
   FileRoutine(session, kGetFontsLocation, [&] {
-    RecordFile file(LastFontPath(session), kLastFontRecordLength);
+    RecordFile file;
+    file.open(LastFontPath(session), kLastFontRecordLength, OpenMode::ReadOnlyExisting);
     file.lock(session.dialogs);
     if (auto found = FindLastFont(file.readAll(), kReceiptJob)) {
       print.receiptFont = StoredFont(print, found->record.font);

@@ -18,6 +18,8 @@ void RunGuarded(Session& session, const std::function<void()>& command) noexcept
     std::_Exit(end.exitCode);
   } catch (const FileNotUsable& refused) {
     TellFileNotUsable(session, refused);
+  } catch (const DamagedRecordFile& damaged) {
+    TellDamagedRecordFile(session, damaged);
   } catch (const FileError&) {
     // Any other file failure ends the routine where it stood.
   }

@@ -1,10 +1,14 @@
 #include "startup/SettingsFile.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "records/DataFiles.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
 #include "records/SharedFile.h"
@@ -180,18 +184,66 @@ std::string SettingsText(const Settings& s) {
   return out.content();
 }
 
+// A value that is not text: a control byte (the file's line ends never reach a value).
+bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+bool IsText(std::string_view value) { return std::none_of(value.begin(), value.end(), IsControlByte); }
+
+// A line as a box shows it: control bytes as "?", and no longer than a box line.
+std::string Shown(std::string_view line) {
+  constexpr std::size_t kLongest = 80;
+  std::string shown;
+  for (char c : line.substr(0, kLongest)) shown += IsControlByte(c) ? '?' : c;
+  if (line.size() > kLongest) shown += "...";
+  return shown;
+}
+
+// How to mend the settings file, as both settings boxes end.
+std::vector<std::string> MendingLines() {
+  return {"To mend it, edit that line in the settings file,",
+          "or move the settings file away: Pavolistra then starts afresh with the Practice Year."};
+}
+
+// The first line of `text` that holds a control byte, if any.
+std::optional<std::string> LineNotText(const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + start, end - start);
+    if (!IsText(line)) return std::string(line);
+    start = end + 2;
+  }
+  return std::nullopt;
+}
+
 // Writes the whole file from the settings, replacing it in one step under its
 // lock. The data folder follows the settings held, whether or not the write got
 // through, so that the program never works in a folder the settings do not name.
 void WriteSettingsFile(Session& session, std::string_view location) {
-  FileRoutine(session, location, [&] {
-    RewriteTextFile(session.dialogs, session.settingsPath, SettingsText(session.settings));
-  });
+  const std::string text = SettingsText(session.settings);
+  if (const std::optional<std::string> line = LineNotText(text)) {
+    MessageBox box{"Pavolistra Settings Problem",
+                   {"The settings file", "", session.settingsPath.string(), "",
+                    "holds a line that is not text, so Pavolistra has not written the settings back:", "",
+                    Shown(*line), ""},
+                   Buttons::Ok,
+                   Icon::Error};
+    for (std::string& mend : MendingLines()) box.lines.push_back(std::move(mend));
+    session.dialogs.show(box);
+  } else {
+    FileRoutine(session, location, [&] { RewriteTextFile(session.dialogs, session.settingsPath, text); });
+  }
   session.dataFolder = ComputeDataFolder(session.settings);
 }
 
+// Records of a file only counted: opened for reading; a missing file holds none.
 std::int64_t CountRecords(Session& session, const FileName& file) {
-  RecordFile records(session.dataFolder / file.name, file.recordLength);
+  RecordFile records;
+  if (!OpenToRead(records, session.dataFolder / file.name, file.recordLength)) return 0;
   records.lock(session.dialogs);
   std::int64_t count = records.count();
   records.close();
@@ -233,7 +285,7 @@ void GetIni(Session& session) {
     currentLayout = ReadGroups(ReadTextFile(session.dialogs, session.settingsPath), s);
   });
   session.dataFolder = ComputeDataFolder(s);
-  if (!complete) return;
+  if (!complete || !UsableProgramFolder(s.programFolder)) return;
 
   if (!currentLayout) {
     // Rewritten in the current layout now; converted and checked at the next start.
@@ -276,6 +328,25 @@ void MakeNewINIfile(Session& session) {
   for (int group = kDialerPortGroup; group <= kSettingsGroups; ++group)
     Header(s, group) = "[Config" + std::to_string(group - kDialerPortGroup + 12) + "]";
   WriteSettingsFile(session, kMakeNewIniLocation);
+}
+
+bool UsableProgramFolder(const std::string& folder) {
+  std::error_code ec;
+  return !folder.empty() && IsText(folder) && std::filesystem::is_directory(folder, ec);
+}
+
+void EndOnUnusableProgramFolder(Session& session) {
+  MessageBox box{"Pavolistra Settings Problem",
+                 {"The settings file", "", session.settingsPath.string(), "",
+                  "names no usable program folder in its line", "", Shown("ProgPath=" + session.settings.programFolder),
+                  ""},
+                 Buttons::Ok,
+                 Icon::Error};
+  for (std::string& mend : MendingLines()) box.lines.push_back(std::move(mend));
+  box.lines.push_back("");
+  box.lines.push_back("Pavolistra will now close.");
+  session.dialogs.show(box);
+  throw ProgramEnd{1};
 }
 
 Settings NewInstallationSettings(const std::string& programFolder) {

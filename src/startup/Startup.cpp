@@ -4,6 +4,7 @@
 #include "records/DataFiles.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
+#include "startup/DataFileCheck.h"
 #include "startup/PrintFonts.h"
 #include "startup/SettingsFile.h"
 #include "students/StudentRecord.h"
@@ -42,7 +43,8 @@ std::int64_t RewriteAges(Session& session) {
 bool ReminderDueToday(Session& session) {
   bool due = false;
   FileRoutine(session, "General Main Brindel_bas", [&] {
-    RecordFile reminders(session.programFolder() / kReminderFile.name, kReminderFile.recordLength);
+    RecordFile reminders;
+    reminders.open(session.programFolder() / kReminderFile.name, kReminderFile.recordLength, OpenMode::ReadOnlyExisting);
     reminders.lock(session.dialogs);
     if (FirstDueReminder(reminders.readAll(), session.clock.today()) > 0) {
       session.dialogs.beep();
@@ -73,9 +75,11 @@ void Main(Session& session, StartupWindows& windows) {
 
   GetIni(session);
   bar.setValue(200);
+  if (!UsableProgramFolder(session.settings.programFolder)) EndOnUnusableProgramFolder(session);
   // Nothing is opened in a data folder, and nothing is written, until the
   // settings have named a year.
   if (session.yearName().empty()) EndWithNoYear(session);
+  CheckDataFiles(session);
   InstallHelpFile(session);
 
   GetFonts(session);

@@ -19,6 +19,7 @@
 #include "records/QtPlacement.h"
 #include "records/QtText.h"
 #include "startup/CommandLine.h"
+#include "startup/DataFileCheck.h"
 #include "startup/MainCommands.h"
 #include "startup/MainWindowText.h"
 #include "startup/QtProgramEnd.h"
@@ -414,6 +415,7 @@ void frmMain::loadWindow(bool reload) {
 }
 
 void frmMain::reloadAfterChange() {
+  CheckDataFiles(session_);  // the new year's files, before anything is written in them
   loadWindow(true);
   windows_.loadStudentDisplay(session_);
   session_.knownStudentCount = session_.studentCount;

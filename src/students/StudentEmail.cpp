@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/DataFiles.h"
 #include "records/EmailRecord.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
@@ -12,7 +13,8 @@ namespace pv {
 bool StudentHasEmail(Session& session, std::int16_t studentNumber) {
   std::string bytes;
   FileRoutine(session, "General ShowAStudent SRD_bas", [&] {
-    RecordFile file(session.programFolder() / kStudentEmailFile.name, kStudentEmailFile.recordLength);
+    RecordFile file;
+    if (!OpenToRead(file, session.programFolder() / kStudentEmailFile.name, kStudentEmailFile.recordLength)) return;
     file.lock(session.dialogs);
     bytes = file.readAll();
   });

@@ -70,9 +70,10 @@ std::string FormatCodes(const CodeTable& table) {
 
 CodeTable LoadCodeTable(Session& session, std::string_view location) {
   CodeTable table;
+  // Only read: a missing file is an empty table.
   FileRoutine(session, location, [&] {
     SharedFile file;
-    file.open(CodesPath(session), OpenMode::ReadWriteCreate);
+    file.open(CodesPath(session), OpenMode::ReadOnlyExisting);
     file.lock(session.dialogs);
     table = ReadOpenCodes(file);
   });
@@ -80,6 +81,7 @@ CodeTable LoadCodeTable(Session& session, std::string_view location) {
 }
 
 void WriteDefaultCodes(Session& session, std::string_view location) {
+  if (session.readAccessHeld) return;
   FileRoutine(session, location, [&] {
     SharedFile file;
     file.open(CodesPath(session), OpenMode::ReadWriteCreate);

@@ -72,6 +72,17 @@ std::vector<std::string> HelpLines(Session& session, const HelpTopic& topic) {
 }
 
 void InstallHelpFile(Session& session) {
+  const std::filesystem::path path = session.programFolder() / kHelpFile.name;
+  // Read first: a help file as shipped is not opened for writing at all (the
+  // program folder may be one this workstation cannot write).
+  try {
+    if (ReadTextFile(session.dialogs, path) == ShippedHelpText()) return;
+  } catch (const FileNotUsable& refused) {
+    TellFileNotUsable(session, refused);
+    return;
+  } catch (const FileError&) {
+    // Not there yet, or not the shipped text: written below.
+  }
   FileRoutine(session, "General Main Brindel_bas", [&] {
     SharedFile file;
     file.open(session.programFolder() / kHelpFile.name, OpenMode::ReadWriteCreate);

@@ -95,6 +95,7 @@ TEST_F(AccountMovesTest, AMoveThatCannotWriteTheFamilysLedgerLeavesEverythingAsI
   const std::string trans = Trans();
   WriteBytes(TransPath(), trans);
   std::filesystem::create_directory(SharedFile::TemporaryPathFor(DataFile("FM42.DAT")));
+  dialogs.expect("Pavolistra File Problem");  // the temporary file could not be opened
 
   dialogs.expect("Pavolistra File Problem");
   EXPECT_FALSE(MoveStudentAccountToFamily(session, 17, 42));

@@ -68,13 +68,18 @@ TEST_F(LedgerFileTest, RemovingTheLedgerLeavesNoFileAndNoEntries) {
 }
 
 // Entries are counted to the nearest whole number; a charge goes after them.
-TEST_F(LedgerFileTest, AShortLastEntryReadsCompletedAndAChargeGoesAfterIt) {
+// A ledger whose last entry is cut short is read as it stands, but looks
+// damaged: a charge is refused rather than written after it.
+TEST_F(LedgerFileTest, AShortLastEntryIsReadButNoChargeIsWrittenAfterIt) {
   const std::string two = Entries({Charge(1, 1, 8500, "September"), Charge(3, 4, 1200, "Shoes")});
   WriteBytes(St17(), two.substr(0, 34 + 20));
   const std::vector<LedgerEntry> read = ReadLedger(session, kLabel, AccountKind::Student, 17);
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[1].EntryAmount, Money::FromCents(1200));
-  EXPECT_EQ(AppendToLedger(session, kLabel, AccountKind::Student, 17, Charge(5, 2, 3000, "Costume")), 3);
+  dialogs.expect("Pavolistra File Problem");
+  EXPECT_EQ(AppendToLedger(session, kLabel, AccountKind::Student, 17, Charge(5, 2, 3000, "Costume")), 0);
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(ReadBytes(St17()), two.substr(0, 34 + 20));
 }
 
 }  // namespace

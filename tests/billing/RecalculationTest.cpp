@@ -327,27 +327,33 @@ TEST_F(Recalculation, TheStartUpRunLeavesAMissingClassScaleMissingAndMovesTheBar
 }
 
 // A record file that is not whole records is damaged: the pass writes
-// nothing, neither to it nor to the file derived with it.
+// nothing, neither to it nor to the file derived with it. A damaged student or
+// family file is named in a box and holds read access.
 TEST_F(Recalculation, ADamagedFileIsNeverWritten) {
   Write({Student(101, {1}), Student(102, {1})}, {Family(201, {101, 102})}, {45});
   struct Case {
     const char* name;
     std::string students, families, classes;
+    bool told;
   } cases[] = {
-      {"students cut short", students.substr(0, 600 + 400), families, Class(45)},
-      {"students with a tail", students + std::string(350, 'x'), families, Class(45)},
-      {"families with a tail", students, families + "tail", Class(45)},
-      {"classes cut short", students, families, Class(45).substr(0, 50)},
+      {"students cut short", students.substr(0, 600 + 400), families, Class(45), true},
+      {"students with a tail", students + std::string(350, 'x'), families, Class(45), true},
+      {"families with a tail", students, families + "tail", Class(45), true},
+      {"classes cut short", students, families, Class(45).substr(0, 50), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteBytes(Path(kStudentsFile), c.students);
     WriteBytes(Path(kFamilyFile), c.families);
     WriteBytes(Path(kClassFile), c.classes);
+    session.accessMode = AccessMode::ReadWrite;
+    if (c.told) dialogs.expect("Pavolistra File Problem");
     Run();
+    EXPECT_TRUE(dialogs.done());
     EXPECT_TRUE(ReadBytes(Path(kStudentsFile)) == c.students);
     EXPECT_TRUE(ReadBytes(Path(kFamilyFile)) == c.families);
     EXPECT_TRUE(ReadBytes(Path(kClassFile)) == c.classes);
+    EXPECT_EQ(session.accessMode, c.told ? AccessMode::ReadOnly : AccessMode::ReadWrite);
   }
 }
 

@@ -213,9 +213,10 @@ TEST_F(frmFRDTest, AFamilyWhoseMemberIsMissingIsRepairedOnYes) {
 
 TEST_F(frmFRDTest, OnNoTheSecondFamilyIsShownOrNoneWhenThereIsNoOther) {
   const FamilyRecord damaged = Family(40, "Berg, Tom", {0, 99, 0, 0, 0, 0, 0});
+  const std::vector<StudentRecord> students{Student(7, "Lane, Kim")};
   dialogs.expect("Data Entry Problem");
   dialogs.expect("Serious Family Problem", Answer::No);
-  Open({damaged, Family(42, "Lane, Ada")});
+  Open({damaged, Family(42, "Lane, Ada")}, students);
   EXPECT_TRUE(dialogs.done());
   EXPECT_EQ(Name(), "Lane, Ada");
   EXPECT_EQ(window->currentFamilyNumber(), 42);
@@ -227,23 +228,64 @@ TEST_F(frmFRDTest, OnNoTheSecondFamilyIsShownOrNoneWhenThereIsNoOther) {
   dialogs.expect("Serious Family Problem", Answer::No);
   dialogs.expect("Data Entry Problem");
   dialogs.expect("Serious Family Problem", Answer::No);
-  WriteFiles({damaged, Family(42, "Lane, Ada", {0, 98, 0, 0, 0, 0, 0})}, {});
-  LoadStudentTables(session);
-  window = std::make_unique<frmFRD>(session, [] {});
-  window->load();
-  EXPECT_TRUE(dialogs.done());
-  EXPECT_EQ(window->currentFamilyNumber(), 0);
-
-  window.reset();
-  // Asked as the window loads, and again as it is shown: each time No.
-  for (int asked = 0; asked < 2; ++asked) {
-    dialogs.expect("Data Entry Problem");
-    dialogs.expect("Serious Family Problem", Answer::No);
-  }
-  Open({damaged});
+  Open({damaged, Family(42, "Lane, Ada", {0, 98, 0, 0, 0, 0, 0})}, students);
   EXPECT_TRUE(dialogs.done());
   EXPECT_EQ(window->currentFamilyNumber(), 0);
   EXPECT_EQ(OnDisk(1), damaged);
+}
+
+// The repair is offered only to a user who sees the family, in write access,
+// over a student file that is whole and holds records: never while the window
+// loads hidden at start, and never because the student file was emptied or
+// damaged (emptying the slots would lose every family's members for good).
+TEST_F(frmFRDTest, TheRepairIsNeverOfferedHiddenInReadAccessOrOverAnEmptyOrDamagedStudentFile) {
+  const FamilyRecord berg = Family(40, "Berg, Tom", {0, 7, 0, 99, 0, 0, 0});
+  struct Case {
+    const char* name;
+    std::string students;  // STUDENTS.DAT as it stands
+    AccessMode access;
+  };
+  const std::string kim = EncodeStudentRecord(Student(7, "Lane, Kim"));
+  const Case cases[] = {
+      {"emptied", "", AccessMode::ReadWrite},
+      {"100 bytes cut off", kim + EncodeStudentRecord(Student(8, "Moss, Lee")).substr(0, 500), AccessMode::ReadWrite},
+      {"350 bytes appended", kim + std::string(350, 'x'), AccessMode::ReadWrite},
+      {"whole, in read access", kim, AccessMode::ReadOnly},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.reset();
+    session.accessMode = c.access;
+    WriteFiles({berg, Family(42, "Lane, Ada")}, {});
+    WriteBytes(session.dataFolder / kStudentsFile.name, c.students);
+    const std::string families = ReadBytes(File());
+    LoadStudentTables(session);
+    session.knownStudentCount = session.studentCount;
+    window = std::make_unique<frmFRD>(session, [] {});
+    window->load();  // hidden, as at start
+    session.knownFamilyCount = session.familyCount;
+    window->showFromMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().title;
+    EXPECT_EQ(ReadBytes(File()), families);
+    EXPECT_EQ(ReadBytes(session.dataFolder / kStudentsFile.name), c.students);
+    EXPECT_EQ(window->currentFamilyNumber(), 40) << "the family is shown, with the members found";
+  }
+
+  // Whole, in write access, but loaded hidden: nothing asked until it is shown.
+  window.reset();
+  session.accessMode = AccessMode::ReadWrite;
+  WriteBytes(session.dataFolder / kStudentsFile.name, kim);
+  LoadStudentTables(session);
+  session.knownStudentCount = session.studentCount;
+  window = std::make_unique<frmFRD>(session, [] {});
+  window->load();
+  session.knownFamilyCount = session.familyCount;
+  EXPECT_TRUE(dialogs.shown.empty());
+  dialogs.expect("Data Entry Problem");
+  dialogs.expect("Serious Family Problem", Answer::No);
+  window->showFromMainWindow();
+  EXPECT_TRUE(dialogs.done());
 }
 
 TEST_F(frmFRDTest, TheHiddenDeleteRefusesAFamilyWithMembers) {

@@ -150,6 +150,19 @@ struct Operation {
   std::vector<std::string> together;
 };
 
+// The start-up pass as the program runs it, with windows that load and show.
+bool StartUp(Workstation& w) {
+  Session& session = w.session;
+  session.settings = Settings{};
+  session.dataFolder.clear();
+  LoadingWindows windows;
+  try {
+    Main(session, windows);
+  } catch (const ProgramEnd&) {
+  }
+  return windows.mainWindowShown;
+}
+
 std::vector<Operation> Operations() {
   return {
       {"SRD field save",
@@ -285,19 +298,10 @@ std::vector<Operation> Operations() {
          WriteBytes(w.data(kTuitionScale2File.name),
                     "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
        },
-       [](Workstation& w) {
-         Session& session = w.session;
-         session.settings = Settings{};
-         session.dataFolder.clear();
-         LoadingWindows windows;
-         try {
-           Main(session, windows);
-         } catch (const ProgramEnd&) {
-         }
-         return windows.mainWindowShown;
-       },
-       false,
-       {"pv/0000-00/STUDIO1/STUDENTS.DAT", "pv/0000-00/STUDIO1/FAMILY.DAT"}},
+       StartUp, false, {"pv/0000-00/STUDIO1/STUDENTS.DAT", "pv/0000-00/STUDIO1/FAMILY.DAT"}},
+      {"start-up a year on (every age stale)",
+       [](Workstation& w) { w.clock.time.date = {2027, 12, 12}; },
+       StartUp, false, {"pv/0000-00/STUDIO1/STUDENTS.DAT", "pv/0000-00/STUDIO1/FAMILY.DAT"}},
   };
 }
 

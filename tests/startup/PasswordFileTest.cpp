@@ -52,11 +52,10 @@ TEST(PasswordNumberTest, IsKeyedPerRecordAndOneToOneOverSixteenBits) {
   EXPECT_EQ(sameLetter.size(), 8u) << "the same letter is stored differently in every record";
 }
 
-TEST_F(PasswordFileTest, AMissingFileIsCreatedEmptyAndHoldsNoPasswords) {
+TEST_F(PasswordFileTest, AMissingFileHoldsNoPasswordsAndIsOnlyRead) {
   const PasswordNumbers numbers = ReadPasswordFile(session);
   EXPECT_EQ(numbers, PasswordNumbers{});
-  EXPECT_TRUE(std::filesystem::exists(jec()));
-  EXPECT_EQ(std::filesystem::file_size(jec()), 0u);
+  EXPECT_FALSE(std::filesystem::exists(jec())) << "made by the first password set, not by reading";
   EXPECT_FALSE(HasPassword(numbers, AccessLevel::Level1));
   EXPECT_FALSE(HasPassword(numbers, AccessLevel::Level2));
   EXPECT_FALSE(MatchesPassword(numbers, AccessLevel::Level1, "abcd"));

@@ -284,8 +284,8 @@ TEST_F(SettingsFileTest, DataFilesThatFitLetTheProgramStart) {
     writeSettings(Join(CurrentLayout(programFolder())));
 
     EXPECT_NO_THROW(GetIni(session));
-    EXPECT_TRUE(fs::exists(dataFolder() / kOldStudentFile.name)) << "created empty when missing";
-    EXPECT_TRUE(fs::exists(dataFolder() / kStudentsFile.name));
+    EXPECT_EQ(fs::exists(dataFolder() / kOldStudentFile.name), c.oldBytes > 0) << "only counted: never created";
+    EXPECT_EQ(fs::exists(dataFolder() / kStudentsFile.name), c.newBytes > 0);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }

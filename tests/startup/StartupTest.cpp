@@ -74,8 +74,8 @@ using ReminderCheck = StartupFixture;
 TEST_F(ReminderCheck, AReminderIsDueOnItsMonthAndDayInAnyYear) {
   UseDataFolder();
   const auto path = folder / "pv" / kReminderFile.name;
-  EXPECT_FALSE(ReminderDueToday(session)) << "no reminders: the file is created empty";
-  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_FALSE(ReminderDueToday(session)) << "no reminders";
+  EXPECT_FALSE(std::filesystem::exists(path)) << "only read: not created";
 
   auto reminder = [](DayNumber day, std::string text) {
     std::string record = EncodeDay(day) + text;
