@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev
   libgtest-dev libgmock-dev
-  fonts-liberation
+  fonts-dejavu-core fonts-liberation
   socat strace
   xvfb xauth poppler-utils
 )
