@@ -1,6 +1,16 @@
 #!/usr/bin/env bash
 # Configures (once) and builds everything into build/.
+# --sanitize: the program and its tests, without the benchmarks, built with
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/; any
+# undefined behaviour stops the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --sanitize ]; then
+  [ -f build-sanitize/build.ninja ] ||
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAVOLISTRA_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  cmake --build build-sanitize -j "$(nproc)"
+  exit 0
+fi
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
