@@ -14,7 +14,7 @@ scripts/install-packages.sh
 export QT_QPA_PLATFORM=offscreen
 if [ -n "$sanitize" ]; then
   scripts/build.sh --sanitize
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}$SANITIZE_ASAN"
+  source scripts/sanitizers.env
   cd build-sanitize
 else
   scripts/build.sh
