@@ -2,22 +2,35 @@
 # Installs what is needed, builds once, and runs every test in parallel.
 # --sanitize: the same suite built into build-sanitize/ and run under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a finding fails its test.
-# Further arguments go to ctest (for example -E _windows for the logic alone).
+# --sanitize --core: only the logic's tests, built and run that way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitize=
-if [ "${1:-}" = --sanitize ]; then
-  sanitize=yes
-  shift
+core=
+for option in "$@"; do
+  case $option in
+    --sanitize) sanitize=yes ;;
+    --core) core=yes ;;
+    *) echo "usage: scripts/test.sh [--sanitize [--core]]" >&2; exit 2 ;;
+  esac
+done
+if [ -n "$core" ] && [ -z "$sanitize" ]; then
+  echo "usage: scripts/test.sh [--sanitize [--core]]" >&2
+  exit 2
 fi
 scripts/install-packages.sh
 export QT_QPA_PLATFORM=offscreen
-if [ -n "$sanitize" ]; then
-  scripts/build.sh --sanitize
-  source scripts/sanitizers.env
-  cd build-sanitize
-else
+if [ -z "$sanitize" ]; then
   scripts/build.sh
   cd build
+  exec ctest --output-on-failure -j "$(nproc)" --timeout 300
 fi
-ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"
+source scripts/sanitizers.env
+if [ -n "$core" ]; then
+  scripts/build.sh --sanitize core_tests
+  cd build-sanitize
+  exec ctest --output-on-failure -j "$(nproc)" --timeout 300 -E '_windows'
+fi
+scripts/build.sh --sanitize
+cd build-sanitize
+exec ctest --output-on-failure -j "$(nproc)" --timeout 300
