@@ -90,7 +90,9 @@ in_root() {
 
 echo "fresh-check: bash scripts/test.sh"
 t0=$(seconds)
-in_root "bash scripts/test.sh" >"$root/test.log" 2>&1 || {
+# In the background, so that an interrupt cleans up at once.
+in_root "bash scripts/test.sh" >"$root/test.log" 2>&1 &
+wait $! || {
   tail -n 60 "$root/test.log" >&2; echo "fresh-check: FAILED: bash scripts/test.sh" >&2; exit 1; }
 t_test=$(($(seconds) - t0))
 grep -E 'tests passed|tests failed' "$root/test.log" || true
