@@ -36,7 +36,7 @@ cleanup() {
   local status=$?
   # Every process still running in the root was started by this script.
   for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && kill -9 "${p#/proc/}" 2>/dev/null
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && kill -9 "${p#/proc/}" 2>/dev/null || true
   done
   sleep 1
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
