@@ -1,6 +1,19 @@
 #!/usr/bin/env bash
 # Configures (once) and builds everything into build/.
+# --sanitize: the program and its tests, without the benchmarks, built with
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/, with
+# assertions on; any undefined behaviour stops the program. Further arguments name the targets to
+# build (for example core_tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --sanitize ]; then
+  shift
+  source scripts/sanitizers.env
+  [ -f build-sanitize/build.ninja ] ||
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVOLISTRA_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  cmake --build build-sanitize -j "$(nproc)" ${1:+--target "$@"}
+  exit 0
+fi
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"

@@ -7,7 +7,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev
   libgtest-dev libgmock-dev
-  fonts-liberation
+  # Debian's default UI font, which the windows are laid out with: every
+  # machine draws the same layout, whatever else it has installed.
+  fonts-dejavu-core fonts-liberation
   socat strace
   xvfb xauth poppler-utils
 )

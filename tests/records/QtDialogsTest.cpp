@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 #include "Processes.h"
@@ -169,7 +170,9 @@ TEST(QtDialogs, BusyWindowShowsTheHoursLineAndItsBar) {
   const QRect screen(0, 0, 1280, 1024);
   const QPoint at = busy.placeOn(screen);
   const int lift = qRound(1000.0 * window->logicalDpiY() / 1440);
-  EXPECT_EQ(at.x() + window->width() / 2, 640);
+  // The margins left and right differ by the odd pixel of an odd width at most.
+  const int right = screen.width() - (at.x() + window->width());
+  EXPECT_LE(std::abs(at.x() - right), 1);
   EXPECT_NEAR(at.y() + window->height() / 2, 512 - lift, 1);
 
   progress.close();

@@ -42,11 +42,12 @@ TEST(RecordFile, CreatesAMissingFileEmptyAndCountsItsRecords) {
 
 TEST(RecordFile, UseOfAClosedChannelIsItsOwnFailure) {
   RecordFile file;
-  Dialogs* none = nullptr;
+  ScriptedDialogs dialogs;
   EXPECT_THROW(file.read(1), ChannelNotOpen);
   EXPECT_THROW(file.write(1, "x"), ChannelNotOpen);
   EXPECT_THROW(file.count(), ChannelNotOpen);
-  EXPECT_THROW(file.lock(*none), ChannelNotOpen);
+  EXPECT_THROW(file.lock(dialogs), ChannelNotOpen);
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST(RecordFile, AMissingFolderIsPathNotFound) {
