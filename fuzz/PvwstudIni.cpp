@@ -1,5 +1,5 @@
-// PVWSTUD.INI, the settings file, as the program reads it at start; what it
-// writes back is read again as the same settings.
+// PVWSTUD.INI, the settings file, as the program reads it at start; once
+// written back, it reads as the same settings every time.
 //
 // The file names a program folder, and start-up looks into the data folder
 // under it. Every "/" of the input reads as "_" and every ".." as "._", so that
@@ -65,13 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   first.session.settingsPath = ini;
   Start(first);
 
-  // Written whole from what was read, then read again: the same settings.
+  // Written whole from what was read (a start converts some values once, and
+  // the file read may have ended early), read, written and read again: the
+  // second and third readings agree.
   WriteIni(first.session);
   fuzz::FuzzSession second(fuzz::TempRoot() / "prog");
   second.session.settings = Settings{};
   second.session.settingsPath = ini;
   Start(second);
-  fuzz::Expect(SameSettings(first.session.settings, second.session.settings),
+  WriteIni(second.session);
+  fuzz::FuzzSession third(fuzz::TempRoot() / "prog");
+  third.session.settings = Settings{};
+  third.session.settingsPath = ini;
+  Start(third);
+  fuzz::Expect(SameSettings(second.session.settings, third.session.settings),
                "the settings changed on their way back");
   return 0;
 }

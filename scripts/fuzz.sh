@@ -24,7 +24,14 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   -DCMAKE_CXX_COMPILER=clang++ -DPAVOLISTRA_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-run=$build/run
+run=$PWD/$build/run
+# The targets' own temporary folders in memory when there is such a place:
+# several targets write files on every run.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR=$(mktemp -d /dev/shm/pavolistra-fuzz-XXXXXX)
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 rm -rf "$run/made" "$run/seeds" "$run/results"
 mkdir -p "$run/made" "$run/seeds" "$run/results" "$run/findings"
 # The made programs skip their leak check: they end without freeing what the
@@ -47,7 +54,7 @@ max_len() {
 
 fuzz_one() {
   local name=$1 target=$build/fuzz/fuzz_$1
-  local corpus=$run/corpus/$name kept=fuzz/findings/$name seeds=$run/seeds/$name log=$run/results/$name.log
+  local corpus=$run/corpus/$name kept=$PWD/fuzz/findings/$name seeds=$run/seeds/$name log=$run/results/$name.log
   mkdir -p "$corpus" "$seeds"
   local dirs=("$corpus" "$seeds")
   [ -d "$kept" ] && dirs+=("$kept")
