@@ -4,18 +4,18 @@
 # school, replays every kept finding, then runs each target for SECONDS.
 #   scripts/fuzz.sh SECONDS     every target for SECONDS (-max_total_time)
 #   scripts/fuzz.sh --ci        every target over its corpus for 5 seconds
-# FUZZ_JOBS=N runs N targets at a time (default 1); FUZZ_TARGETS="A B" runs
-# only those. Exits non-zero when any target finds a crash, a hang, a leak or
+# FUZZ_JOBS=N runs N targets at a time (default 1; --ci: one per core);
+# FUZZ_TARGETS="A B" runs only those. Exits non-zero when any target finds a crash, a hang, a leak or
 # a sanitizer report; the input is kept in build-fuzz/run/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+jobs=${FUZZ_JOBS:-1}
 case "${1:-}" in
-  --ci) seconds=5 ;;
+  --ci) seconds=5; jobs=${FUZZ_JOBS:-$(nproc)} ;;
   ''|*[!0-9]*) echo "usage: scripts/fuzz.sh SECONDS | --ci" >&2; exit 2 ;;
   *) seconds=$1 ;;
 esac
-jobs=${FUZZ_JOBS:-1}
 
 build=build-fuzz
 launcher=()
