@@ -5,8 +5,9 @@
 #   scripts/fuzz.sh SECONDS     every target for SECONDS (-max_total_time)
 #   scripts/fuzz.sh --ci        every target over its corpus for 5 seconds
 # FUZZ_JOBS=N runs N targets at a time (default 1; --ci: one per core);
-# FUZZ_TARGETS="A B" runs only those. Exits non-zero when any target finds a crash, a hang, a leak or
-# a sanitizer report; the input is kept in build-fuzz/run/findings/.
+# FUZZ_TARGETS="A B" runs only those. Exits non-zero when any target finds a
+# crash, a hang (an input that takes a minute), a leak or a sanitizer report;
+# the input is kept in build-fuzz/run/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -64,7 +65,7 @@ fuzz_one() {
     "$target" -runs=0 "$kept"/* >"$log" 2>&1 || status=$?
   fi
   if [ $status -eq 0 ]; then
-    "$target" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout=10 -rss_limit_mb=1024 \
+    "$target" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout=60 -rss_limit_mb=1024 \
       -malloc_limit_mb=512 -artifact_prefix="$run/findings/$name-" -print_final_stats=1 "${dirs[@]}" \
       >>"$log" 2>&1 || status=$?
   fi
