@@ -187,10 +187,12 @@ TEST_F(Codes, ReadOnlyAccessRefusesTheWindow) {
 // Damaged files: a file ending in blanks, and an entry holding a quote (a
 // line ended by CR alone runs the next line into an unquoted entry).
 TEST_F(Codes, ADamagedFileIsReadWholeAndWrittenBackEntryForEntry) {
-  WriteBytes(File(), Defaults(0, 30) + "\"\xd0\"Z Tuition exempt      \"\r\n" + Defaults(32, 40) + "  \t ");
+  WriteBytes(File(), Defaults(0, 29) + '"' + DefaultCodeEntry(30) + "\"\r\xd0\"Z Tuition exempt      \"\r\n" +
+                         Defaults(32, 40) + "  \t ");
   CodeTable table = LoadCodeTable(session, "x");
   ASSERT_EQ(table.size(), 55u) << "the blanks at the end are not one more entry, nor an error";
   EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(table[30], DefaultCodeEntry(30));
   EXPECT_EQ(table[31], "\xd0\"Z Tuition exempt      \"");
   EXPECT_EQ(table[41], DefaultCodeEntry(41));
 
