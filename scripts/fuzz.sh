@@ -18,6 +18,7 @@ case "${1:-}" in
   *) seconds=$1 ;;
 esac
 
+scripts/install-packages.sh
 build=build-fuzz
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
