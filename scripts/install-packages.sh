@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-serialport-dev
   libgtest-dev libgmock-dev
   # Debian's default UI font, which the windows are laid out with: every

@@ -26,7 +26,8 @@ Money ParseMoney(std::string_view text) {
     } else if (c >= '0' && c <= '9') {
       const int digit = c - '0';
       if (decimals < 0) {
-        if (units > kLimit / 10000) saturated = true;
+        // Held within kLimit once the four decimals are added.
+        if (units > (kLimit / 10000 - digit) / 10) saturated = true;
         else units = units * 10 + digit;
       } else if (decimals < 4) {
         units = units * 10 + digit;
@@ -88,10 +89,14 @@ std::optional<Money> ReadTypedAmount(std::string_view typed) {
 
 namespace {
 
-// Whole cents, the half cent rounding away from zero.
+// Whole cents, the half cent rounding away from zero (for any amount a file
+// may hold, the largest ones included).
 std::int64_t RoundedCents(Money value) {
-  const std::int64_t units = value.tenThousandths;
-  return units >= 0 ? (units + 50) / 100 : -((-units + 50) / 100);
+  const std::int64_t cents = value.tenThousandths / 100;
+  const std::int64_t rest = value.tenThousandths % 100;
+  if (rest >= 50) return cents + 1;
+  if (rest <= -50) return cents - 1;
+  return cents;
 }
 
 std::string CentsText(std::int64_t cents, bool groupThousands) {

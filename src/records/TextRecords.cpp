@@ -1,8 +1,10 @@
 #include "records/TextRecords.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "records/FileErrors.h"
 
@@ -67,9 +69,21 @@ double LeadingNumber(std::string_view text) {
   return std::strtod(number.c_str(), nullptr);
 }
 
-std::int64_t WholeNumber(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t WholeNumber(double value) {
+  // A damaged file may hold any number; beyond the whole numbers there are, the
+  // nearest one is meant.
+  if (std::isnan(value)) return 0;
+  const double whole = std::nearbyint(value);
+  if (whole >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+  if (whole < -0x1p63) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(whole);
+}
 
-int WholeValue(std::string_view text) { return static_cast<int>(WholeNumber(LeadingNumber(text))); }
+int WholeValue(std::string_view text) {
+  const std::int64_t value = WholeNumber(LeadingNumber(text));
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
 
 TextRecordWriter& TextRecordWriter::write(std::initializer_list<TextValue> values) {
   bool first = true;
@@ -99,6 +113,10 @@ TextRecordWriter& TextRecordWriter::print(std::string_view text) {
 TextRecordWriter& TextRecordWriter::printNumber(double value) {
   text_ += (value < 0 ? "" : " ") + FormatNumber(value) + " \r\n";
   return *this;
+}
+
+bool TextRecordReader::atEndOfFields() const {
+  return content_.find_first_not_of(" \t", pos_) == std::string::npos;
 }
 
 void TextRecordReader::skipLineEnd() {

@@ -21,10 +21,11 @@ std::string FormatNumber(Money value);
 // The leading decimal value of a text (0 when it does not start with a number);
 // blanks before and within the number are skipped.
 double LeadingNumber(std::string_view text);
-// A number made whole, halves to even.
+// A number made whole, halves to even; one beyond the 64-bit range is held at
+// its nearest end, and one that is not a number is 0.
 std::int64_t WholeNumber(double value);
-// The leading number of a text made whole: what a typed or stored count,
-// class number or length means.
+// The leading number of a text made whole (held within the range of int): what
+// a typed or stored count, class number or length means.
 int WholeValue(std::string_view text);
 
 class TextRecordWriter {
@@ -55,6 +56,8 @@ class TextRecordReader {
   // Line read: the whole line without its CR LF. Throws at the end of the file.
   std::string line();
   bool atEnd() const { return pos_ >= content_.size(); }
+  // Nothing but blanks left: no field to read (a field read would throw).
+  bool atEndOfFields() const;
 
  private:
   void skipLineEnd();

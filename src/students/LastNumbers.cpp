@@ -17,8 +17,8 @@ LastNumbers ReadLastNumbers(Session& session, const std::filesystem::path& path)
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return numbers;
   TextRecordReader reader(ReadTextFile(session.dialogs, path));
-  if (!reader.atEnd()) numbers.student = static_cast<int>(WholeNumber(reader.numberField()));
-  if (!reader.atEnd()) numbers.family = static_cast<int>(WholeNumber(reader.numberField()));
+  if (!reader.atEndOfFields()) numbers.student = WholeValue(reader.field());
+  if (!reader.atEndOfFields()) numbers.family = WholeValue(reader.field());
   return numbers;
 }
 

@@ -16,7 +16,8 @@ struct LastNumbers {
 // The file the active year draws its numbers from.
 std::filesystem::path LastNumbersPath(const Session& session);
 
-// Read under the file's lock; a missing file, or a line missing, reads as 0.
+// Read under the file's lock; a missing file, or a line missing, reads as 0,
+// and a number beyond the range of int as the nearest end of it.
 LastNumbers ReadLastNumbers(Session& session, const std::filesystem::path& path);
 // Rewrites both lines under the file's lock, crash-safe.
 void WriteLastNumbers(Session& session, const std::filesystem::path& path, const LastNumbers& numbers);

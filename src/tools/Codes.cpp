@@ -14,6 +14,17 @@ constexpr std::int64_t kShortestCodesFile = 10;
 
 std::filesystem::path CodesPath(const Session& session) { return session.dataFolder / kCodesFile.name; }
 
+// A double quote would end the entry early when the file is read back, and a
+// line end would split it: they are kept as a single quote and a blank.
+std::string Quotable(std::string_view text) {
+  std::string quotable(text);
+  for (char& c : quotable) {
+    if (c == '"') c = '\'';
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return quotable;
+}
+
 CodeTable ReadOpenCodes(const SharedFile& file) {
   if (file.size() < kShortestCodesFile) return {};
   return ParseCodes(file.readAll());
@@ -37,11 +48,7 @@ CodeTable DefaultCodeTable() {
 }
 
 std::string CodeEntry(int entry, std::string_view definition) {
-  std::string text(definition.substr(0, kCodeDefinitionLength));
-  for (char& c : text) {
-    if (c == '"') c = '\'';
-    if (c == '\r' || c == '\n') c = ' ';
-  }
+  std::string text = Quotable(definition.substr(0, kCodeDefinitionLength));
   text.resize(kCodeDefinitionLength, ' ');
   return std::string(1, CodeCharacter(entry)) + ' ' + text;
 }
@@ -54,7 +61,7 @@ std::string CodeDefinition(std::string_view entry) {
 CodeTable ParseCodes(const std::string& content) {
   CodeTable table;
   TextRecordReader reader(content);
-  while (static_cast<int>(table.size()) < kCodeEntries && !reader.atEnd()) table.push_back(reader.field());
+  while (static_cast<int>(table.size()) < kCodeEntries && !reader.atEndOfFields()) table.push_back(reader.field());
   for (int i = static_cast<int>(table.size()); i < kCodeEntries; ++i) table.push_back(DefaultCodeEntry(i));
   return table;
 }
@@ -63,7 +70,8 @@ std::string FormatCodes(const CodeTable& table) {
   TextRecordWriter writer;
   for (int i = 0; i < kCodeEntries; ++i) {
     const bool read = i > 0 && i < static_cast<int>(table.size());
-    writer.write({read ? table[static_cast<std::size_t>(i)] : DefaultCodeEntry(i)});
+    // An entry read from a damaged file may hold a quote.
+    writer.write({read ? Quotable(table[static_cast<std::size_t>(i)]) : DefaultCodeEntry(i)});
   }
   return writer.text();
 }

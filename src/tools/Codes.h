@@ -35,7 +35,8 @@ std::string CodeDefinition(std::string_view entry);
 // their defaults.
 CodeTable ParseCodes(const std::string& content);
 // The 55 entries as quoted lines; a table shorter than 55 is completed with
-// defaults, entry 0 is always the default.
+// defaults, entry 0 is always the default. Quotes and line ends in an entry
+// are written as CodeEntry writes them, so every entry reads back as one.
 std::string FormatCodes(const CodeTable& table);
 
 // CODES.DAT read under its lock (created empty when missing). A file shorter

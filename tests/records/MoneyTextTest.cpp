@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace pv {
 namespace {
 
@@ -60,6 +62,34 @@ TEST(MoneyText, FormatsFixedAndCurrency) {
     EXPECT_EQ(FormatMoneyFixed({c.tenThousandths}), c.fixed);
     EXPECT_EQ(FormatCurrency({c.tenThousandths}), c.currency);
   }
+}
+
+// What a damaged file may hold: amounts at the ends of the range.
+TEST(MoneyText, TheLargestAmountsParseAndFormatWithoutOverflow) {
+  EXPECT_EQ(ParseMoney("92233720368547").tenThousandths, 922337203685470000);
+  EXPECT_EQ(ParseMoney("92233720368548").tenThousandths, 922337203685477570) << "held at the limit";
+  EXPECT_EQ(ParseMoney("922337203685479").tenThousandths, 922337203685477570);
+  EXPECT_EQ(ParseMoney("-922337203685479.9999").tenThousandths, -922337203685477570);
+  EXPECT_EQ(FormatMoneyFixed({std::numeric_limits<std::int64_t>::max()}), "922337203685477.58");
+  EXPECT_EQ(FormatMoneyFixed({std::numeric_limits<std::int64_t>::min()}), "-922337203685477.58");
+  EXPECT_EQ(FormatMoneyFixed({std::numeric_limits<std::int64_t>::max() - 7}), "922337203685477.58");
+  EXPECT_EQ(FormatCurrency({std::numeric_limits<std::int64_t>::min()}), "($922,337,203,685,477.58)");
+}
+
+TEST(Money, ASumBeyondTheRangeIsHeldAtTheLargestAmountEitherWay) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ((Money{kMost} + Money{1}).tenThousandths, kMost);
+  EXPECT_EQ((Money{kLeast} + Money{-1}).tenThousandths, kLeast);
+  EXPECT_EQ((Money{kLeast} - Money{1}).tenThousandths, kLeast);
+  EXPECT_EQ((Money{0} - Money{kLeast}).tenThousandths, kMost);
+  EXPECT_EQ((Money{kMost} + Money{kLeast}).tenThousandths, -1);
+  Money sum{kMost - 5};
+  sum += Money{10};
+  EXPECT_EQ(sum.tenThousandths, kMost);
+  sum -= Money{kMost};
+  EXPECT_EQ(sum.tenThousandths, 0);
+  EXPECT_EQ((Money{123} + Money{-23}).tenThousandths, 100) << "ordinary sums stay exact";
 }
 
 }  // namespace

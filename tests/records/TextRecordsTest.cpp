@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "records/FileErrors.h"
 
 namespace pv::test {
@@ -67,6 +69,28 @@ TEST(TextRecords, LeadingNumberAndWholeNumber) {
   EXPECT_EQ(WholeNumber(3.5), 4);
   EXPECT_EQ(WholeNumber(-1.5), -2);
   EXPECT_EQ(WholeNumber(1.4), 1);
+}
+
+// A damaged file may hold any number where a count stands.
+TEST(TextRecords, ANumberBeyondTheWholeNumbersIsHeldAtTheNearestEnd) {
+  EXPECT_EQ(WholeNumber(7.77778e71), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(WholeNumber(-1e300), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(WholeNumber(std::numeric_limits<double>::infinity()), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(WholeNumber(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(WholeNumber(-0x1p63), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(WholeValue("1e400"), std::numeric_limits<int>::max());
+  EXPECT_EQ(WholeValue("-4294967297"), std::numeric_limits<int>::min());
+  EXPECT_EQ(WholeValue("4294967297"), std::numeric_limits<int>::max()) << "not wrapped round to 1";
+}
+
+TEST(TextRecords, OnlyBlanksLeftIsTheEndOfTheFields) {
+  TextRecordReader in("5, \t \r\n  \t");
+  EXPECT_EQ(in.numberField(), 5);
+  EXPECT_FALSE(in.atEndOfFields());
+  EXPECT_EQ(in.field(), "");
+  EXPECT_FALSE(in.atEnd());
+  EXPECT_TRUE(in.atEndOfFields());
+  EXPECT_THROW(in.field(), OtherFileError);
 }
 
 }  // namespace

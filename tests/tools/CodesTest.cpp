@@ -184,5 +184,28 @@ TEST_F(Codes, ReadOnlyAccessRefusesTheWindow) {
   EXPECT_TRUE(dialogs.done());
 }
 
+// Damaged files: a file ending in blanks, and an entry holding a quote (a
+// line ended by CR alone runs the next line into an unquoted entry).
+TEST_F(Codes, ADamagedFileIsReadWholeAndWrittenBackEntryForEntry) {
+  WriteBytes(File(), Defaults(0, 29) + '"' + DefaultCodeEntry(30) + "\"\r\xd0\"Z Tuition exempt      \"\r\n" +
+                         Defaults(32, 40) + "  \t ");
+  CodeTable table = LoadCodeTable(session, "x");
+  ASSERT_EQ(table.size(), 55u) << "the blanks at the end are not one more entry, nor an error";
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(table[30], DefaultCodeEntry(30));
+  EXPECT_EQ(table[31], "\xd0\"Z Tuition exempt      \"");
+  EXPECT_EQ(table[41], DefaultCodeEntry(41));
+
+  dialogs.expectInput("Boys");
+  ASSERT_TRUE(DefineCode(session, table, 29));
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 55u) << "every entry written back is read back as one entry";
+  EXPECT_EQ(lines[29], "B Boys                ");
+  EXPECT_EQ(lines[31], "\xd0'Z Tuition exempt      '");
+  EXPECT_EQ(lines[32], DefaultCodeEntry(32));
+  const CodeTable again = LoadCodeTable(session, "x");
+  EXPECT_EQ(ParseCodes(FormatCodes(again)), again);
+}
+
 }  // namespace
 }  // namespace pv::test
