@@ -243,9 +243,10 @@ TEST(CheckReportTest, EachKindShowsItsFirstLinesAndCountsTheRest) {
   EXPECT_EQ(report.lines(), (std::vector<std::string>{"Y/s1", "Y/s2", "Y/b1", "... and 3 more: slot 0"}));
 }
 
-// A damaged ledger may hold any amount: the sums are held at the largest
-// amount, and the check names the balance that disagrees.
-TEST(FolderCheckTest, LedgerAmountsBeyondAnySumAreReportedNotWrapped) {
+// A ledger may hold any amount (the ledger's "Change Status" sets a balance
+// whatever the entries say): the check reads the largest amounts without a
+// fault and names no balance for them.
+TEST(FolderCheckTest, LedgerAmountsBeyondAnySumGiveNoBalanceLine) {
   test::TempFolder folder;
   SmallSchool school;
   const Money huge{std::numeric_limits<std::int64_t>::max()};
@@ -254,15 +255,7 @@ TEST(FolderCheckTest, LedgerAmountsBeyondAnySumAreReportedNotWrapped) {
   school.ledgers["FM7.DAT"].push_back({0, 5, Money{std::numeric_limits<std::int64_t>::min()}, "Damaged"});
   school.ledgers["FM7.DAT"].push_back({0, 5, Money{-1}, "Damaged"});
   school.write(folder.path());
-  const std::string report = Joined(CheckProgramFolder(folder.path()));
-  EXPECT_NE(report.find("FAMILY.DAT record 1 (family 7): CategoryBalance 4 is 0.00, the ledger and payments give "
-                        "922337203685477.5807"),
-            std::string::npos)
-      << report;
-  EXPECT_NE(report.find("FAMILY.DAT record 1 (family 7): CategoryBalance 5 is 0.00, the ledger and payments give "
-                        "-922337203685477.5808"),
-            std::string::npos)
-      << report;
+  EXPECT_EQ(Joined(CheckProgramFolder(folder.path())), "");
 }
 
 }  // namespace
