@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadingWindows.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "classes/ClassFile.h"
@@ -218,19 +219,6 @@ TEST_F(MakingAnEmptyYear, BringsALocationBeyondTheCountIntoUse) {
             (std::vector<std::string>{"1 Main Street", "2 Annex", "4 Studio 4", "  Abort"}));
 }
 
-// What start-up asks of the hidden record displays, done as they do it.
-class HiddenWindows : public StartupWindows {
- public:
-  void loadStudentDisplay(Session& session) override {
-    ReadAllClasses(session, "Form Load frmSRD");
-    RebuildStudentTables(session);
-    session.dialogs.progress().close();
-  }
-  void loadFamilyDisplay(Session& session) override { LoadFamilyTables(session); }
-  void showReminderOverMainWindow(Session&) override {}
-  void showMainWindow(Session&) override { shown = true; }
-  bool shown = false;
-};
 
 TEST_F(MakingAnEmptyYear, TheProgramStartsInTheNewYearAndChangesNothingThere) {
   ASSERT_TRUE(MakeEmptyYear(settingsPath, "2027-28", 1).made);
@@ -240,12 +228,12 @@ TEST_F(MakingAnEmptyYear, TheProgramStartsInTheNewYearAndChangesNothingThere) {
   session.settings = ReadSettings();
   ASSERT_TRUE(ChooseYear(session, "2027-28"));
   session.settings = Settings{};
-  HiddenWindows windows;
+  LoadingWindows windows;
   Main(session, windows);
   session.studentFile.close();
   session.familyFile.close();
 
-  EXPECT_TRUE(windows.shown);
+  EXPECT_TRUE(windows.mainWindowShown);
   EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text();
   EXPECT_EQ(session.dataFolder, data);
   EXPECT_EQ(session.studentCount, 0);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadingWindows.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "billing/Recalculation.h"
@@ -71,19 +72,6 @@ class WalkDialogs : public Dialogs {
   RecordingProgress progress_;
 };
 
-// What start-up asks of the windows, with the file work of their loads.
-class LoadingWindows : public StartupWindows {
- public:
-  void loadStudentDisplay(Session& session) override {
-    ReadAllClasses(session, "Form Load frmSRD");
-    RebuildStudentTables(session);
-    session.dialogs.progress().close();
-  }
-  void loadFamilyDisplay(Session& session) override { LoadFamilyTables(session); }
-  void showReminderOverMainWindow(Session&) override {}
-  void showMainWindow(Session&) override { mainWindowShown = true; }
-  bool mainWindowShown = false;
-};
 
 // One workstation working on the copy of the program folder.
 struct Workstation {

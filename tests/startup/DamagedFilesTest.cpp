@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 
+#include "LoadingWindows.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "classes/ClassFile.h"
@@ -36,20 +37,6 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
   return files;
 }
 
-// The file work of the windows start-up loads, without the windows.
-class LoadingWindows : public StartupWindows {
- public:
-  void loadStudentDisplay(Session& session) override {
-    ReadAllClasses(session, "Form Load frmSRD");
-    RebuildStudentTables(session);
-    WriteDefaultCodes(session, "Form Load frmSRD");
-    LoadCodeTable(session, "Form Load frmSRD");
-  }
-  void loadFamilyDisplay(Session& session) override { LoadFamilyTables(session); }
-  void showReminderOverMainWindow(Session&) override {}
-  void showMainWindow(Session&) override { mainWindowShown = true; }
-  bool mainWindowShown = false;
-};
 
 // Makes every open that could write fail, as on a read-only share, until the end.
 struct ReadOnlyShare {
