@@ -65,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   first.session.settingsPath = ini;
   Start(first);
 
+  // A file naming no usable program folder ends the start before anything is
+  // written back: there is no round trip to make.
+  if (!UsableProgramFolder(first.session.settings.programFolder)) return 0;
+
   // Written whole from what was read (a start converts some values once, and
   // the file read may have ended early), read, written and read again: the
   // second and third readings agree.
@@ -73,7 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   second.session.settings = Settings{};
   second.session.settingsPath = ini;
   Start(second);
+  // Settings holding a value that is not text are never written back (a box
+  // says so instead): the file then stays as it was, and is not a round trip.
+  const int boxesBefore = second.dialogs.boxes;
   WriteIni(second.session);
+  if (second.dialogs.boxes != boxesBefore) return 0;
   fuzz::FuzzSession third(fuzz::TempRoot() / "prog");
   third.session.settings = Settings{};
   third.session.settingsPath = ini;
