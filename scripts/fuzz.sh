@@ -89,5 +89,7 @@ for name in "${targets[@]}"; do
 done
 wait
 
-cat "$run"/results/*.ok "$run"/results/*.failed 2>/dev/null | sort
-! ls "$run"/results/*.failed >/dev/null 2>&1
+shopt -s nullglob
+failed=("$run"/results/*.failed)
+cat "$run"/results/*.ok "${failed[@]}" | sort
+[ ${#failed[@]} -eq 0 ]
