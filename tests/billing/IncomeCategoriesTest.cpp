@@ -191,10 +191,10 @@ TEST_F(MonthsFileTest, ADamagedOrMissingFileIsNeverWritten) {
 TEST_F(MonthsFileTest, NonStudentCategoriesSavedOneAtATime) {
   const std::string nsic = FormatNonStudentCategories(UnusedNonStudentCategoryTable());
   WriteBytes(folder / kNonStudentCategoriesFile.name, nsic);
-  ASSERT_EQ(SaveNonStudentCategory(session, 2, {"CONCESSIONS", {82500}}, "test"), CategorySave::Saved);
+  ASSERT_EQ(SaveNonStudentCategory(session, 2, {"CONC\"ESSIONS", {82500}}, "test"), CategorySave::Saved);
   const std::optional<NonStudentCategoryTable> table = LoadNonStudentCategories(session, "test");
   ASSERT_TRUE(table);
-  EXPECT_EQ((*table)[1], (NonStudentCategory{"CONCESSIO", {82500}}));
+  EXPECT_EQ((*table)[1], (NonStudentCategory{"CONC'ESSI", {82500}})) << "a quote would end the name early";
   EXPECT_EQ((*table)[0], UnusedNonStudentCategoryTable()[0]);
 }
 
