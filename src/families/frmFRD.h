@@ -88,6 +88,8 @@ class frmFRD : public QMainWindow {
   void registrationDate();
   void emailAddress();
   void incomePostingDate();
+  // "&Posting": the Income Categories / Posting window, this display disabled.
+  void incomeCategories();
   void recital();
   void creditCard();
   void showHelp(const HelpTopic& topic);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "billing/frmIncomeCat.h"
 #include "families/FamilyFlags.h"
 #include "families/FamilyInfoBoxes.h"
 #include "families/FamilyName.h"
@@ -127,6 +128,18 @@ void frmFRD::emailAddress() {
   if (currentRecordNum_ == 0) return;
   updateCurrentFamily();
   ShowFamilyEmail(session_, current_);
+}
+
+void frmFRD::incomeCategories() {
+  updateCurrentFamily();
+  session_.returnTo = 'F';
+  setEnabled(false);
+  ShowIncomeCategories(session_, {[this] { toStudentDisplay(); }, [this] { showFromMainWindow(); },
+                                  [this] { toMainWindow(); },
+                                  [this] {
+                                    showIncomeDate();
+                                    if (postingDateChanged_) postingDateChanged_();
+                                  }});
 }
 
 void frmFRD::incomePostingDate() {

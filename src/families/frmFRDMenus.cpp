@@ -22,7 +22,7 @@ namespace {
 // dialer). Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuCharge",   "mnuPayment",  "mnuAdjustment", "mnuLedger",   "cmdMenu0",  "cmdMenu1",  "cmdMenu2",
-    "cmdMenu12",   "cmdOwes",     "mnuApportion",  "mnuQuery",    "cmdMenu4",  "cmdMenu6",  "cmdMenu7",
+    "cmdMenu12",   "cmdOwes",     "mnuApportion",  "mnuQuery",    "cmdMenu4",  "cmdMenu6",
     "cmdMenu9",    "cmdMenu10",   "mnuRegister",   "cmdMenu15",   "mnuTransfer", "mnuDelete", "cmdAdd",
     "cmdDrop",     "mnuMemo",     "cmdEMail",      "cmdPhone",    "mnuAddStudentMethod",
 };
@@ -183,7 +183,7 @@ QWidget* frmFRD::buildButtons() {
       {13, ">", " Next Family ", &frmFRD::nextFamily},
       {4, "&AR", " Accounts Receivable ", nullptr},
       {6, "&Ledgers", " Audits And Ledgers ", nullptr},
-      {7, "&Posting", " Income Categories ", nullptr},
+      {7, "&Posting", " Income Categories ", &frmFRD::incomeCategories},
       {9, "Atte&nd", " Attendance ", nullptr},
       {10, "Lis&ts", " Lists ", nullptr},
       {15, "New", " Register A New Family ", nullptr},

@@ -93,6 +93,8 @@ class frmSRD : public QMainWindow {
   void registrationDate();
   void totalPrice();
   void incomePostingDate();
+  // "&Posting": the Income Categories / Posting window, this display disabled.
+  void incomeCategories();
   void showHelp(const HelpTopic& topic);
 
   // Enrolment (frmSRDEnrolment.cpp): "+ Add", "- Drop", "All" and "Quit",

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <filesystem>
 
+#include "billing/frmIncomeCat.h"
 #include "records/Clipboard.h"
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
@@ -192,6 +193,19 @@ void frmSRD::registrationDate() {
 void frmSRD::totalPrice() {
   if (currentRecordNum_ == 0) return;
   ShowTotalPrice(session_, scheduleTotalPrice_);
+}
+
+void frmSRD::incomeCategories() {
+  updateCurrentStudent();
+  session_.returnTo = 'S';
+  picStudent_->hide();
+  setEnabled(false);
+  ShowIncomeCategories(session_, {[this] { showFromMainWindow(); }, [this] { familyRecordDisplay(); },
+                                  [this] { toMainWindow(); },
+                                  [this] {
+                                    showIncomeDate();
+                                    if (postingDateChanged_) postingDateChanged_();
+                                  }});
 }
 
 void frmSRD::incomePostingDate() {

@@ -22,6 +22,7 @@
 #include "ScriptedDialogs.h"
 #include "FolderSnapshot.h"
 #include "TempFolder.h"
+#include "billing/IncomeCategories.h"
 #include "billing/Recalculation.h"
 #include "billing/TuitionScale.h"
 #include "classes/ClassEntry.h"
@@ -267,6 +268,13 @@ std::vector<Operation> Operations() {
        [](Workstation& w) {
          w.dialogs.answers.push_back("Tap shoes");
          return DefineCode(w.session, w.codes, 5);
+       }},
+      {"income category save",
+       [](Workstation&) {},
+       [](Workstation& w) {
+         IncomeCategoryTable table{};
+         return SaveIncomeCategory(w.session, {3, "BALLET", "0.08375", "V"}, table, "cmdSave_click frmIncomeCat") ==
+                CategorySave::Saved;
        }},
       {"reminder save",
        [](Workstation&) {},
