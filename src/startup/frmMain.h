@@ -54,6 +54,8 @@ class frmMain : public QMainWindow {
   void openCodes();
   void studentRecordDisplay();
   void familyRecordDisplay();
+  // Needs students: the Lists window, this window disabled meanwhile.
+  void lists();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();
