@@ -57,7 +57,9 @@ class StudentGridModel : public QAbstractTableModel {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     return QString::fromLatin1(kGridHeadings[static_cast<std::size_t>(section)]);
   }
+  // Column -1 (no sort indicator, as a fresh fill has): the name order stays.
   void sort(int column, Qt::SortOrder order) override {
+    if (column < 0 || column >= columnCount()) return;
     emit layoutAboutToBeChanged();
     const auto c = static_cast<std::size_t>(column);
     std::stable_sort(rows_.begin(), rows_.end(), [&](const GridRow& a, const GridRow& b) {
