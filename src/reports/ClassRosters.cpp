@@ -50,14 +50,14 @@ bool BeforeRegardlessOfCase(const std::string& a, const std::string& b) {
 }
 
 void PrintOneClass(Session& session, const RosterKind& kind, const ClassRecord& record, int classNumber,
-                   const std::vector<StudentRecord>& students, bool blankLine) {
+                   const std::vector<const StudentRecord*>& students, bool blankLine) {
   const int h = session.print.horizontalAdjustment;
   const std::string title = RosterTitle(record, classNumber);
   ListPage page{session, title, RosterHeading(kind.roster), kind.roster <= 3, h + kind.headingColumn};
   page.start();
   std::vector<std::string> lines;
   long ages = 0;
-  for (const StudentRecord* s : StudentsOfClass(students, classNumber)) {
+  for (const StudentRecord* s : students) {
     lines.push_back(RosterLine(kind.roster, *s));
     ages += WholeValue(s->Age);
   }
@@ -154,15 +154,19 @@ std::string RosterTitle(const ClassRecord& r, int classNumber) {
          " " + Fit(r.Studio, 9);
 }
 
-std::vector<const StudentRecord*> StudentsOfClass(const std::vector<StudentRecord>& students, int classNumber) {
-  std::vector<const StudentRecord*> inClass;
-  for (const StudentRecord& s : students)
-    for (int slot = 1; slot <= kRosterSlots; ++slot)
-      if (s.classSlots[static_cast<std::size_t>(slot)] == classNumber) {
-        inClass.push_back(&s);
-        break;
-      }
-  return inClass;
+std::vector<std::vector<const StudentRecord*>> StudentsByClass(const std::vector<StudentRecord>& students,
+                                                               std::size_t classCount) {
+  std::vector<std::vector<const StudentRecord*>> byClass(classCount + 1);
+  for (const StudentRecord& s : students) {
+    for (int slot = 1; slot <= kRosterSlots; ++slot) {
+      const int n = s.classSlots[static_cast<std::size_t>(slot)];
+      if (n < 1 || static_cast<std::size_t>(n) > classCount) continue;
+      // A class in two slots of one student lists the student once.
+      if (byClass[static_cast<std::size_t>(n)].empty() || byClass[static_cast<std::size_t>(n)].back() != &s)
+        byClass[static_cast<std::size_t>(n)].push_back(&s);
+    }
+  }
+  return byClass;
 }
 
 std::vector<std::string> SortedRosterLines(std::vector<std::string> lines) {
@@ -182,6 +186,7 @@ void PrintRosters(Session& session, int roster, const std::vector<int>& classNum
       std::max<std::int16_t>(session.print.horizontalAdjustment, static_cast<std::int16_t>(kLeastAdjustment));
   const std::vector<ClassRecord> classes = ReadAllClasses(session, kPrintLocation);
   std::vector<StudentRecord> students;
+  std::vector<std::vector<const StudentRecord*>> byClass;
   bool studentsRead = false;
   const RosterKind& kind = Roster(roster);
   for (int n : classNumbers) {
@@ -189,10 +194,11 @@ void PrintRosters(Session& session, int roster, const std::vector<int>& classNum
     const ClassRecord& record = classes[static_cast<std::size_t>(n - 1)];
     if (IsDeletedClass(record) || record.EnrolledCount < 1) continue;
     if (!studentsRead) {
-      students = ReadStudentsInNameOrder(session, kPrintLocation);
+      students = ReadStudents(session, kPrintLocation);
+      byClass = StudentsByClass(students, classes.size());
       studentsRead = true;
     }
-    PrintOneClass(session, kind, record, n, students, blankLine);
+    PrintOneClass(session, kind, record, n, byClass[static_cast<std::size_t>(n)], blankLine);
   }
   session.dialogs.setBusyPointer(false);
   MsgOperationComplete(session);
@@ -205,8 +211,10 @@ std::string DisplayLine(const StudentRecord& s) {
 
 DisplayedRoster DisplayClassRoster(Session& session, int classNumber, const std::string& pickerLine) {
   DisplayedRoster roster{"  " + pickerLine, {}};
-  const std::vector<StudentRecord> students = ReadStudentsInNameOrder(session, "lst1_DblClick frmLists");
-  for (const StudentRecord* s : StudentsOfClass(students, classNumber)) roster.lines.push_back(DisplayLine(*s));
+  const std::vector<StudentRecord> students = ReadStudents(session, "lst1_DblClick frmLists");
+  const std::size_t classCount = classNumber > 0 ? static_cast<std::size_t>(classNumber) : 0;
+  const auto byClass = StudentsByClass(students, classCount);
+  for (const StudentRecord* s : byClass[classCount]) roster.lines.push_back(DisplayLine(*s));
   roster.lines = SortedRosterLines(std::move(roster.lines));
   return roster;
 }

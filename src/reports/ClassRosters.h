@@ -40,9 +40,12 @@ std::string RosterLine(int roster, const StudentRecord& student);
 // "   12 Mon  4:00P-5:00 ..." : the number in five, a blank, Day, Time,
 // Description, Teacher, a blank and Studio at their stored widths.
 std::string RosterTitle(const ClassRecord& record, int classNumber);
-// The students of class n, the roster lines from `lineOf`, ordered by their
-// text regardless of case.
-std::vector<const StudentRecord*> StudentsOfClass(const std::vector<StudentRecord>& students, int classNumber);
+// The students of every class, in file order: entry n holds those whose class
+// slots 1 to 15 hold n (a student once, whichever slots hold it); classes
+// beyond `classCount` are left out.
+std::vector<std::vector<const StudentRecord*>> StudentsByClass(const std::vector<StudentRecord>& students,
+                                                               std::size_t classCount);
+// Roster lines ordered by their text regardless of case.
 std::vector<std::string> SortedRosterLines(std::vector<std::string> lines);
 // "##.#" of the mean of whole ages.
 std::string RosterAverageAge(long sum, long count);

@@ -65,7 +65,7 @@ std::string SelectionLine(const CodeSelection& selection) {
   return "(Selected List by Code: " + code(0) + word + code(1) + word + code(2) + word + code(3) + ".)";
 }
 
-std::vector<std::string> ClosingLines(int list, const std::vector<StudentRecord>& students, bool byCode) {
+std::vector<std::string> ClosingLines(int list, const ListedStudents& students, bool byCode) {
   const std::string count = std::to_string(students.size());
   switch (list) {
     case 1:
@@ -73,7 +73,7 @@ std::vector<std::string> ClosingLines(int list, const std::vector<StudentRecord>
       return {};
     case 5: {
       Money total;
-      for (const StudentRecord& s : students) total = total + s.StudentTuition;
+      for (const StudentRecord* s : students) total = total + s->StudentTuition;
       return {"", count + " students; " + FormatCurrency(total) + " total tuition."};
     }
     case 6:
@@ -82,7 +82,7 @@ std::vector<std::string> ClosingLines(int list, const std::vector<StudentRecord>
     case 8: {
       if (students.empty()) return {};
       long sum = 0;
-      for (const StudentRecord& s : students) sum += WholeValue(s.Age);
+      for (const StudentRecord* s : students) sum += WholeValue(s->Age);
       return {"", "Average Age = " + AverageAgeText(sum, static_cast<long>(students.size()))};
     }
     default:
@@ -214,10 +214,8 @@ void PrintMasterList(Session& session, int list, const std::optional<CodeSelecti
     PrintAllInfo(session, inNameOrder);
     return;
   }
-  std::vector<StudentRecord> students = selection ? SelectedStudents(inNameOrder, *selection)
-                                                  : AllListedStudents(inNameOrder);
-  if (list == 6)
-    std::erase_if(students, [](const StudentRecord& s) { return s.FamilyNumber != 0; });
+  ListedStudents students = selection ? SelectedStudents(inNameOrder, *selection) : AllListedStudents(inNameOrder);
+  if (list == 6) std::erase_if(students, [](const StudentRecord* s) { return s->FamilyNumber != 0; });
   const bool byCode = selection.has_value();
   const bool blankLine = AskBlankLine(session);
 
@@ -234,7 +232,7 @@ void PrintMasterList(Session& session, int list, const std::optional<CodeSelecti
     printer.printLine(body, SelectionLine(*selection));
     printer.newLine();
   }
-  for (const StudentRecord& s : students) page.line(body, MasterListLine(list, s, byCode, codes), blankLine);
+  for (const StudentRecord* s : students) page.line(body, MasterListLine(list, *s, byCode, codes), blankLine);
   printer.setBold(false);
   for (const std::string& line : ClosingLines(list, students, byCode)) {
     if (line.empty())

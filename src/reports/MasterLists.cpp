@@ -46,7 +46,7 @@ bool MatchesSelection(const StudentRecord& student, const CodeSelection& selecti
   return selection.useOr ? any : all;
 }
 
-std::vector<StudentRecord> ReadStudentsInNameOrder(Session& session, std::string_view location) {
+std::vector<StudentRecord> ReadStudents(Session& session, std::string_view location) {
   std::vector<StudentRecord> students;
   FileRoutine(session, location, [&] {
     StudentFileHold hold(session);
@@ -55,6 +55,11 @@ std::vector<StudentRecord> ReadStudentsInNameOrder(Session& session, std::string
     for (std::size_t at = 0; at < bytes.size(); at += kStudentRecordLength)
       students.push_back(DecodeStudentRecord(std::string_view(bytes).substr(at, kStudentRecordLength)));
   });
+  return students;
+}
+
+std::vector<StudentRecord> ReadStudentsInNameOrder(Session& session, std::string_view location) {
+  std::vector<StudentRecord> students = ReadStudents(session, location);
   std::vector<std::string> keys;
   keys.reserve(students.size());
   for (const StudentRecord& s : students) keys.push_back(UpperName(s));
@@ -70,18 +75,17 @@ std::vector<StudentRecord> ReadStudentsInNameOrder(Session& session, std::string
   return sorted;
 }
 
-std::vector<StudentRecord> AllListedStudents(const std::vector<StudentRecord>& inNameOrder) {
-  std::vector<StudentRecord> listed;
+ListedStudents AllListedStudents(const std::vector<StudentRecord>& inNameOrder) {
+  ListedStudents listed;
   for (const StudentRecord& s : inNameOrder)
-    if (!IsTemporarilyDeleted(s)) listed.push_back(s);
+    if (!IsTemporarilyDeleted(s)) listed.push_back(&s);
   return listed;
 }
 
-std::vector<StudentRecord> SelectedStudents(const std::vector<StudentRecord>& inNameOrder,
-                                            const CodeSelection& selection) {
-  std::vector<StudentRecord> listed;
+ListedStudents SelectedStudents(const std::vector<StudentRecord>& inNameOrder, const CodeSelection& selection) {
+  ListedStudents listed;
   for (const StudentRecord& s : inNameOrder)
-    if (MatchesSelection(s, selection)) listed.push_back(s);
+    if (MatchesSelection(s, selection)) listed.push_back(&s);
   return listed;
 }
 
@@ -152,6 +156,17 @@ std::string AllInfoLine(const StudentRecord& s) {
   std::string line = fields[0];
   for (std::size_t i = 1; i < std::size(fields); ++i) line += '\t' + fields[i];
   return line + "\r\n";
+}
+
+std::string AllInfoText(const std::vector<StudentRecord>& inNameOrder, std::size_t start, Progress& progress) {
+  progress.show(std::max<double>(1, static_cast<double>(inNameOrder.size())));
+  std::string text;
+  for (std::size_t i = start; i < inNameOrder.size(); ++i) {
+    if (!IsTemporarilyDeleted(inNameOrder[i])) text += AllInfoLine(inNameOrder[i]);
+    progress.setValue(static_cast<double>(i + 1));
+  }
+  progress.close();
+  return text;
 }
 
 std::string AllStudentsFileText(const std::vector<GridRow>& rows) {

@@ -27,16 +27,20 @@ struct CodeSelection {
 // every non-empty box does (all four empty: everybody). Exact characters.
 bool MatchesSelection(const StudentRecord& student, const CodeSelection& selection);
 
+// Every student record in file order, read in one go as the file routine
+// named `location`; empty when it failed quietly.
+std::vector<StudentRecord> ReadStudents(Session& session, std::string_view location);
 // Every student record, in the alphabetical order of the full 30-character
 // names regardless of case (equal names in record order). Read in one go as the
 // file routine named `location`; empty when it failed quietly.
 std::vector<StudentRecord> ReadStudentsInNameOrder(Session& session, std::string_view location);
 
-// The students of a list of all students: none temporarily deleted.
-std::vector<StudentRecord> AllListedStudents(const std::vector<StudentRecord>& inNameOrder);
+// The students of a list of all students: none temporarily deleted. The
+// pointers are into `inNameOrder`.
+using ListedStudents = std::vector<const StudentRecord*>;
+ListedStudents AllListedStudents(const std::vector<StudentRecord>& inNameOrder);
 // The students a selection picks; temporarily deleted ones take part.
-std::vector<StudentRecord> SelectedStudents(const std::vector<StudentRecord>& inNameOrder,
-                                            const CodeSelection& selection);
+ListedStudents SelectedStudents(const std::vector<StudentRecord>& inNameOrder, const CodeSelection& selection);
 
 // One row of the grid: "No." (five digits), "Name" (trimmed), "Fam No."
 // (plain), "Code(s)".
@@ -60,6 +64,9 @@ InputBox AllInfoStartBox();
 std::optional<std::size_t> AllInfoStart(const std::vector<StudentRecord>& inNameOrder, const std::string& answer);
 // The 20 tab-separated fields of a student, ended by CR LF.
 std::string AllInfoLine(const StudentRecord& student);
+// The All Info lines of the students from `start` on that are not temporarily
+// deleted; the bar counts every student passed (its maximum the count, at least 1).
+std::string AllInfoText(const std::vector<StudentRecord>& inNameOrder, std::size_t start, Progress& progress);
 // Field 18: the measurements run together.
 std::string MeasurementsText(const StudentRecord& student);
 // The class numbers of slots 1 to 15 above 0, each after one blank.

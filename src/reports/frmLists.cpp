@@ -364,8 +364,8 @@ void frmLists::codesOk() {
     case Pending::DisplayByCode:
     case Pending::CopyByCode:
     {
-      const std::vector<StudentRecord> students =
-          SelectedStudents(ReadStudentsInNameOrder(session_, "cmdOk_click frmLists"), chosen);
+      const std::vector<StudentRecord> read = ReadStudentsInNameOrder(session_, "cmdOk_click frmLists");
+      const ListedStudents students = SelectedStudents(read, chosen);
       fillGrid(students);
       if (pending == Pending::CopyByCode) copyLines(students);
       break;
@@ -378,12 +378,12 @@ void frmLists::codesOk() {
   }
 }
 
-void frmLists::fillGrid(const std::vector<StudentRecord>& students) {
+void frmLists::fillGrid(const ListedStudents& students) {
   session_.dialogs.setBusyPointer(true);
   session_.dialogs.progress().show(1000);
   std::vector<GridRow> rows;
   rows.reserve(students.size());
-  for (const StudentRecord& s : students) rows.push_back(MasterGridRow(s));
+  for (const StudentRecord* s : students) rows.push_back(MasterGridRow(*s));
   grid_->setSortingEnabled(false);
   grid_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   model_->setRows(std::move(rows));
@@ -399,22 +399,23 @@ void frmLists::fillGrid(const std::vector<StudentRecord>& students) {
 }
 
 void frmLists::displayAll() {
-  fillGrid(AllListedStudents(ReadStudentsInNameOrder(session_, "mnuDisplayAll_Click frmLists")));
+  const std::vector<StudentRecord> read = ReadStudentsInNameOrder(session_, "mnuDisplayAll_Click frmLists");
+  fillGrid(AllListedStudents(read));
 }
 
 void frmLists::displayByCode() { showCodeFrame(Pending::DisplayByCode); }
 
-void frmLists::copyLines(const std::vector<StudentRecord>& students) {
+void frmLists::copyLines(const ListedStudents& students) {
   std::string text;
-  for (const StudentRecord& s : students) text += ClipboardLine(s);
+  for (const StudentRecord* s : students) text += ClipboardLine(*s);
   if (session_.clipboard) session_.clipboard->setText(text);
   session_.dialogs.show({"ClipBoard Confirmation", {"This grid has been sent to Windows ClipBoard."}});
 }
 
 void frmLists::copyAll() {
   if (session_.clipboard) session_.clipboard->setText({});
-  const std::vector<StudentRecord> students =
-      AllListedStudents(ReadStudentsInNameOrder(session_, "mnuDisplayAll_Click frmLists"));
+  const std::vector<StudentRecord> read = ReadStudentsInNameOrder(session_, "mnuDisplayAll_Click frmLists");
+  const ListedStudents students = AllListedStudents(read);
   fillGrid(students);
   copyLines(students);
 }
@@ -431,17 +432,10 @@ void frmLists::copyAllInfo() {
   const std::vector<StudentRecord> students = ReadStudentsInNameOrder(session_, "mnuAllInfoClipBoard_Click frmLists");
   const std::optional<std::size_t> start = AllInfoStart(students, *answer);
   if (!start) return;
-  Progress& progress = session_.dialogs.progress();
-  progress.show(std::max<double>(1, static_cast<double>(students.size())));
   session_.dialogs.setBusyPointer(true);
-  std::string text;
-  for (std::size_t i = *start; i < students.size(); ++i) {
-    if (!IsTemporarilyDeleted(students[i])) text += AllInfoLine(students[i]);
-    progress.setValue(static_cast<double>(i + 1));
-  }
+  const std::string text = AllInfoText(students, *start, session_.dialogs.progress());
   if (session_.clipboard) session_.clipboard->setText(text);
   session_.dialogs.setBusyPointer(false);
-  progress.close();
   MsgOperationComplete(session_);
 }
 

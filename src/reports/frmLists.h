@@ -95,9 +95,9 @@ class frmLists : public QMainWindow {
   void setMenusEnabled(bool enabled);
   CodeSelection selection() const;
   // Fills the grid and enables Print to File.
-  void fillGrid(const std::vector<StudentRecord>& students);
+  void fillGrid(const ListedStudents& students);
   // The clipboard lines of the students listed, and the confirmation.
-  void copyLines(const std::vector<StudentRecord>& students);
+  void copyLines(const ListedStudents& students);
   void showPicker(const QString& instruction, const QString& tip, bool multi);
   void showHelp(const HelpTopic& topic);
 
