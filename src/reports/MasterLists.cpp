@@ -7,6 +7,7 @@
 #include "records/DisplayNames.h"
 #include "records/FileRoutine.h"
 #include "records/MoneyText.h"
+#include "records/NamedRecords.h"
 #include "records/RecordFields.h"
 #include "records/TextCase.h"
 #include "records/TextFile.h"
@@ -16,8 +17,6 @@ namespace pv {
 namespace {
 
 constexpr int kListedSlots = 15;
-
-std::string UpperName(const StudentRecord& student) { return UpperCase(Fit(student.StudentName, kStudentNameWidth)); }
 
 bool IsAll(const std::string& answer) { return answer == "All" || answer == "ALL" || answer == "all"; }
 
@@ -58,21 +57,18 @@ std::vector<StudentRecord> ReadStudents(Session& session, std::string_view locat
   return students;
 }
 
+// The order is taken from the names as stored, before any record is decoded,
+// so each record is decoded once, straight into its place.
 std::vector<StudentRecord> ReadStudentsInNameOrder(Session& session, std::string_view location) {
-  std::vector<StudentRecord> students = ReadStudents(session, location);
-  std::vector<std::string> keys;
-  keys.reserve(students.size());
-  for (const StudentRecord& s : students) keys.push_back(UpperName(s));
-  std::vector<std::size_t> order(students.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return std::lexicographical_compare(keys[a].begin(), keys[a].end(), keys[b].begin(), keys[b].end(),
-                                        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+  std::vector<StudentRecord> students;
+  FileRoutine(session, location, [&] {
+    StudentFileHold hold(session);
+    const NamedRecordsImage image = ReadNamedRecords(session.studentFile);
+    const Alphabetical sorted = SortByName(image);
+    students.reserve(sorted.order.size());
+    for (std::int32_t r : sorted.order) students.push_back(DecodeStudentRecord(image.record(r)));
   });
-  std::vector<StudentRecord> sorted;
-  sorted.reserve(students.size());
-  for (std::size_t i : order) sorted.push_back(std::move(students[i]));
-  return sorted;
+  return students;
 }
 
 ListedStudents AllListedStudents(const std::vector<StudentRecord>& inNameOrder) {
