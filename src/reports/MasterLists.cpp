@@ -10,7 +10,8 @@
 #include "records/NamedRecords.h"
 #include "records/RecordFields.h"
 #include "records/TextCase.h"
-#include "records/TextFile.h"
+#include "records/OsFile.h"
+#include "records/SharedFile.h"
 #include "records/TextRecords.h"
 
 namespace pv {
@@ -175,9 +176,26 @@ std::string AllStudentsFileText(const std::vector<GridRow>& rows) {
   return text;
 }
 
+// A file this command creates and then fails to fill is taken away again, so
+// that a failure never leaves an empty export behind as if it were the list.
 bool WriteListFile(Session& session, std::string_view location, const std::filesystem::path& path,
                    std::string_view content) {
-  return FileRoutine(session, location, [&] { RewriteTextFile(session.dialogs, path, content); });
+  bool created = false;
+  const bool written = FileRoutine(session, location, [&] {
+    SharedFile file;
+    try {
+      file.open(path, OpenMode::ReadWriteExisting);
+    } catch (const FileNotUsable&) {
+      throw;
+    } catch (const OtherFileError&) {
+      file.open(path, OpenMode::ReadWriteCreate);
+      created = true;
+    }
+    file.lock(session.dialogs);
+    file.replace(content);
+  });
+  if (!written && created) RemoveFileQuietly(path);
+  return written;
 }
 
 MessageBox FileNameBox(const std::string& title, const std::filesystem::path& path) {

@@ -77,8 +77,9 @@ std::string ClassNumbersText(const StudentRecord& student);
 std::string AllStudentsFileText(const std::vector<GridRow>& rows);
 inline constexpr const char* kAllStudentsFile = "AllStudents.TXT";
 
-// Writes `content` as a text file of the data folder, anew and crash-safe,
-// as the file routine named `location`. False when it failed.
+// Writes `content` as a text file, anew and crash-safe under its lock, as the
+// file routine named `location`. False when it failed: the file is then as it
+// was, or not there when it was not there before.
 bool WriteListFile(Session& session, std::string_view location, const std::filesystem::path& path,
                    std::string_view content);
 
