@@ -142,6 +142,20 @@ TEST_F(ClassRosters, OneJobPerClassAndEmptyOrDeletedClassesAreSkipped) {
   for (int job = 0; job < 3; ++job) EXPECT_EQ(Job(job).back().text.rfind("Grand Jete School", 0), 0u);
 }
 
+TEST_F(ClassRosters, AStudentIsListedOnceAndNamesAlikeGoByTheirNumbers) {
+  StudentRecord twice = Student(40, "Moss, Kim", "");
+  twice.classSlots = {2, 3, 3};
+  StudentRecord same = Student(9, "moss, kim", "");
+  same.classSlots = {1, 3};
+  const std::vector<StudentRecord> students{twice, same};
+  const auto byClass = StudentsByClass(students, 3);
+  ASSERT_EQ(byClass[3].size(), 2u);
+  std::vector<std::string> lines;
+  for (const StudentRecord* s : byClass[3]) lines.push_back(RosterLine(6, *s));
+  EXPECT_EQ(SortedRosterLines(lines), (std::vector<std::string>{RosterLine(6, same), RosterLine(6, twice)}));
+  EXPECT_TRUE(StudentsByClass(students, 2)[2].empty());
+}
+
 TEST_F(ClassRosters, RosterFiveAveragesAgesSevenEightAndTen) {
   WriteSchoolClasses();
   std::vector<StudentRecord> students = Enrolled();
