@@ -22,6 +22,7 @@
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
 #include "records/QtText.h"
+#include "records/QtTextBox.h"
 #include "records/StudentLookup.h"
 #include "reports/ClassRosters.h"
 #include "reports/MasterListPrint.h"
@@ -243,6 +244,7 @@ QWidget* frmLists::buildBody() {
     auto* box = new QLineEdit(fraCodes_);
     box->setObjectName(QStringLiteral("txtCodes%1").arg(i + 1));
     box->setMaxLength(1);
+    MakeTextBox(box);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WWW")));
     txtCodes_.push_back(box);
     frame->addWidget(label, 1, i);
