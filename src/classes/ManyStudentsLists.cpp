@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classes/ClassLines.h"
 #include "classes/Enrolment.h"
 #include "records/SortValues.h"
 #include "records/TextCase.h"
@@ -25,20 +26,21 @@ bool BeforeRegardlessOfCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string ManyStudentsClassLine(const ClassRecord& record, int classNumber) {
+  std::string line = Padded(record.ChronoKey, 5) + " " + ClassNumberText(classNumber) + " ";
+  line += Padded(record.Day, 4) + Padded(record.Time, 14) + Padded(record.Description, 14);
+  line += Padded(record.Teacher, 18);
+  line += (record.EnrolledCount >= 0 ? " " : "") + std::to_string(record.EnrolledCount);
+  if (IsClosedClass(record)) line += "*";
+  return line;
+}
+
 std::vector<std::string> ManyStudentsClassList(const std::vector<ClassRecord>& classes, bool chronological) {
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < classes.size(); ++i) {
-    const ClassRecord& record = classes[i];
-    if (IsDeletedClass(record)) continue;
-    std::string line = Padded(record.ChronoKey, 5) + " " + ClassNumberText(static_cast<int>(i) + 1) + " ";
-    line += Padded(record.Day, 4) + Padded(record.Time, 14) + Padded(record.Description, 14);
-    line += Padded(record.Teacher, 18);
-    line += (record.EnrolledCount >= 0 ? " " : "") + std::to_string(record.EnrolledCount);
-    if (IsClosedClass(record)) line += "*";
-    lines.push_back(std::move(line));
-  }
+  for (std::size_t i = 0; i < classes.size(); ++i)
+    if (!IsDeletedClass(classes[i])) lines.push_back(ManyStudentsClassLine(classes[i], static_cast<int>(i) + 1));
   if (chronological) SortValues(lines);
-  for (std::string& line : lines) line = line.substr(std::min<std::size_t>(6, line.size()), kClassEntryWidth);
+  for (std::string& line : lines) line.erase(0, std::min<std::size_t>(kClassLineShownFrom, line.size()));
   return lines;
 }
 

@@ -12,11 +12,16 @@
 
 namespace pv {
 
-// Every class that is not deleted: the key, the number, Day, Time,
-// Description, Teacher (18) and EnrolledCount (a leading blank when not
-// negative), "*" when closed; shown from the seventh character, at most 57,
-// in chronological order when `chronological`. `classes[i]` is class i + 1.
-inline constexpr int kClassEntryWidth = 57;
+// The whole line of class n: ChronoKey, a blank, n right-aligned in three, a
+// blank, Day, Time, Description, Teacher (18) and EnrolledCount (a leading
+// blank when not negative), "*" when closed.
+std::string ManyStudentsClassLine(const ClassRecord& record, int classNumber);
+// The widest shown entry: a closed class counting three digits of students.
+inline constexpr int kClassEntryWidth = 59;
+// The lines of every class that is not deleted, shown from the seventh
+// character (the class number first), in chronological order when
+// `chronological`. An entry is never cut: the count keeps all its digits and a
+// closed class its "*". `classes[i]` is class i + 1.
 std::vector<std::string> ManyStudentsClassList(const std::vector<ClassRecord>& classes, bool chronological);
 
 struct OfferedStudent {

@@ -43,6 +43,9 @@ class frmFRD : public QMainWindow {
     postingDateChanged_ = std::move(postingDateChanged);
   }
 
+  // Where button 10 ("Lis&ts") leads: the Lists window, this window disabled meanwhile.
+  void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
+
   // The window load: the family tables and name list, the income date line;
   // then sized and centred, still hidden.
   void load();
@@ -75,6 +78,8 @@ class frmFRD : public QMainWindow {
   // The commands, as the menus and buttons call them.
   void toMainWindow();
   void toStudentDisplay();
+  // Button 10, "Lis&ts": pending edits written, this window disabled.
+  void lists();
   void findSelectAFamily();
   void nextFamily();
   void previousFamily();
@@ -137,6 +142,7 @@ class frmFRD : public QMainWindow {
   void memberClicked(QListWidgetItem* item);
 
   Session& session_;
+  std::function<void()> showLists_;
   std::function<void()> toMainWindow_;
   std::function<void(std::int16_t)> showStudent_;
   std::function<void()> postingDateChanged_;

@@ -42,6 +42,13 @@ void frmFRD::toStudentDisplay() {
   showStudent_(0);
 }
 
+void frmFRD::lists() {
+  updateCurrentFamily();
+  if (!showLists_) return;
+  setEnabled(false);
+  showLists_();
+}
+
 void frmFRD::findSelectAFamily() {
   if (session_.familyTables.nameList.empty()) return;
   updateCurrentFamily();

@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view kLaterCommands[] = {
     "mnuCharge",   "mnuPayment",  "mnuAdjustment", "mnuLedger",   "cmdMenu0",  "cmdMenu1",  "cmdMenu2",
     "cmdMenu12",   "cmdOwes",     "mnuApportion",  "mnuQuery",    "cmdMenu4",  "cmdMenu6",
-    "cmdMenu9",    "cmdMenu10",   "mnuRegister",   "cmdMenu15",   "mnuTransfer", "mnuDelete", "cmdAdd",
+    "cmdMenu9",    "mnuRegister",   "cmdMenu15",   "mnuTransfer", "mnuDelete", "cmdAdd",
     "cmdDrop",     "mnuMemo",     "cmdEMail",      "cmdPhone",    "mnuAddStudentMethod",
 };
 
@@ -185,7 +185,7 @@ QWidget* frmFRD::buildButtons() {
       {6, "&Ledgers", " Audits And Ledgers ", nullptr},
       {7, "&Posting", " Income Categories ", &frmFRD::incomeCategories},
       {9, "Atte&nd", " Attendance ", nullptr},
-      {10, "Lis&ts", " Lists ", nullptr},
+      {10, "Lis&ts", " Lists ", &frmFRD::lists},
       {15, "New", " Register A New Family ", nullptr},
   };
   auto* first = new QHBoxLayout;

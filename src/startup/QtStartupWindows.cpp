@@ -1,6 +1,7 @@
 #include "startup/QtStartupWindows.h"
 
 #include "families/frmFRD.h"
+#include "reports/frmLists.h"
 #include "startup/frmMain.h"
 #include "startup/frmPassWord.h"
 #include "students/frmSRD.h"
@@ -13,12 +14,14 @@ QtStartupWindows::~QtStartupWindows() = default;
 
 // Loaded hidden at start, and loaded afresh after a change of year or Location.
 void QtStartupWindows::loadStudentDisplay(Session& session) {
+  session_ = &session;
   srd_ = std::make_unique<frmSRD>(session, [this] { backToMainWindow(); });
   connectDisplays();
   srd_->load();
 }
 
 void QtStartupWindows::loadFamilyDisplay(Session& session) {
+  session_ = &session;
   frd_ = std::make_unique<frmFRD>(session, [this] { backToMainWindow(); });
   connectDisplays();
   frd_->load();
@@ -36,6 +39,8 @@ void QtStartupWindows::showFamilyDisplay(Session&) {
 // Only one of the two displays is enabled at a time: the one shown disables
 // itself before calling the other.
 void QtStartupWindows::connectDisplays() {
+  if (srd_) srd_->setListsWindow([this] { showLists(*session_, 'S'); });
+  if (frd_) frd_->setListsWindow([this] { showLists(*session_, 'F'); });
   if (srd_)
     srd_->setFamilyDisplay(
         [this](std::int16_t familyNumber) {
@@ -52,6 +57,20 @@ void QtStartupWindows::connectDisplays() {
         [this] {
           if (srd_) srd_->showIncomeDate();
         });
+}
+
+// Leaving the Lists window shows the SRD at a student (0: its own), the FRD at
+// its family, or the Main Window.
+void QtStartupWindows::showLists(Session& session, char from) {
+  if (!lists_)
+    lists_ = std::make_unique<frmLists>(session, ListsDoors{[this](std::int16_t studentNumber) {
+                                                              if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
+                                                            },
+                                                            [this] {
+                                                              if (frd_) frd_->showFamilyFromStudentDisplay(0);
+                                                            },
+                                                            [this] { backToMainWindow(); }});
+  lists_->open(from);
 }
 
 void QtStartupWindows::backToMainWindow() {

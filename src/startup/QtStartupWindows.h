@@ -11,6 +11,7 @@ namespace pv {
 class frmMain;
 class frmReminder;
 class frmFRD;
+class frmLists;
 class frmSRD;
 
 class QtStartupWindows : public StartupWindows {
@@ -22,6 +23,7 @@ class QtStartupWindows : public StartupWindows {
   void showStudentDisplay(Session& session) override;
   void loadFamilyDisplay(Session& session) override;
   void showFamilyDisplay(Session& session) override;
+  void showLists(Session& session, char from) override;
   void showReminderOverMainWindow(Session& session) override;
   void showMainWindow(Session& session) override;
 
@@ -31,6 +33,8 @@ class QtStartupWindows : public StartupWindows {
   frmSRD* studentDisplay() const { return srd_.get(); }
   // The Family Record Display once loaded; null before.
   frmFRD* familyDisplay() const { return frd_.get(); }
+  // The Lists window once opened; null before.
+  frmLists* listsWindow() const { return lists_.get(); }
 
   // The access dialog the Main Window's first load shows (tests set their own).
   std::function<void(Session&)> askAccessLevel;
@@ -43,6 +47,8 @@ class QtStartupWindows : public StartupWindows {
   std::unique_ptr<frmMain> main_;
   std::unique_ptr<frmSRD> srd_;
   std::unique_ptr<frmFRD> frd_;
+  std::unique_ptr<frmLists> lists_;
+  Session* session_ = nullptr;  // the one the record displays were loaded with
   QPointer<frmReminder> reminder_;
 };
 

@@ -23,6 +23,9 @@ class StartupWindows {
   // Show the Family Record Display over the Main Window (which has disabled
   // itself), at the family selected in its name list.
   virtual void showFamilyDisplay(Session&) {}
+  // Show the Lists window from the window `from` ('M', 'S' or 'F'), which has
+  // disabled itself.
+  virtual void showLists(Session&, char /*from*/) {}
   // A reminder is due: the Main Window disabled, the Reminder window shown over it.
   virtual void showReminderOverMainWindow(Session& session) = 0;
   // Show the Main Window; its first load refuses a second copy and asks for the

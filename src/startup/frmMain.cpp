@@ -123,7 +123,7 @@ void frmMain::buildToolBar() {
       {"Ledgers", "&Ledgers", " Audits, Income Ledgers, Financial Reports ", nullptr},
       {"Posting", "&Posting", " Create / Change Income Categories; &Post Charges ", &frmMain::openPosting},
       {"Attend", "Atte&nd", " Mark and Report Attendance ", nullptr},
-      {"Lists", "Lis&ts", " Student Lists/Rosters/Reports/Record Cards ", nullptr},
+      {"Lists", "Lis&ts", " Student Lists/Rosters/Reports/Record Cards ", &frmMain::lists},
       {"Recital", "&Recital", " Costumes and Recital ", &frmMain::recital},
       {"Labels", "La&bels", " Mailing and Other Labels ", nullptr},
   };
@@ -226,7 +226,7 @@ void frmMain::buildMenus() {
   addCommand(mnuGoTo_, "mnuPosting", QStringLiteral("   Income Categories/&Posting"),
              QKeySequence(Qt::CTRL | Qt::Key_P), &frmMain::openPosting);
   addFutureCommand(mnuGoTo_, "mnuAttendance", QStringLiteral("   Atte&ndance"), QKeySequence(Qt::CTRL | Qt::Key_N));
-  addFutureCommand(mnuGoTo_, "mnuLists", QStringLiteral("   Lis&ts"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  addCommand(mnuGoTo_, "mnuLists", QStringLiteral("   Lis&ts"), QKeySequence(Qt::CTRL | Qt::Key_T), &frmMain::lists);
   addFutureCommand(mnuGoTo_, "mnuQuery", QStringLiteral("   &Query"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   // Reached only through the tool bar's Recital button.
   addFutureCommand(mnuGoTo_, "mnuRecital", QStringLiteral("   &Recital"), QKeySequence(Qt::CTRL | Qt::Key_R));

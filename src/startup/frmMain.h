@@ -55,6 +55,8 @@ class frmMain : public QMainWindow {
   void openPosting();
   void studentRecordDisplay();
   void familyRecordDisplay();
+  // Needs students: the Lists window, this window disabled meanwhile.
+  void lists();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();

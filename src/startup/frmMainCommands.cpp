@@ -7,6 +7,7 @@
 #include "billing/frmIncomeCat.h"
 #include "classes/frmClasses.h"
 #include "records/HelpViewer.h"
+#include "records/MessageBoxes.h"
 #include "records/Printer.h"
 #include "records/QtPrinter.h"
 #include "records/QtPlacement.h"
@@ -162,6 +163,15 @@ void frmMain::studentRecordDisplay() {
 void frmMain::familyRecordDisplay() {
   setEnabled(false);
   windows_.showFamilyDisplay(session_);
+}
+
+void frmMain::lists() {
+  if (session_.studentCount < 1) {
+    MsgNoStudents(session_);
+    return;
+  }
+  setEnabled(false);
+  windows_.showLists(session_, 'M');
 }
 
 void frmMain::openReminder() {

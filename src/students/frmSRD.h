@@ -44,6 +44,9 @@ class frmSRD : public QMainWindow {
     postingDateChanged_ = std::move(postingDateChanged);
   }
 
+  // Where "Lis&ts" leads: the Lists window, this window disabled meanwhile.
+  void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
+
   // The window load: class lines, the student tables and name list, the
   // income date line, the code list; then sized and centred, still hidden.
   void load();
@@ -72,6 +75,8 @@ class frmSRD : public QMainWindow {
   void toMainWindow();
   // F6 and the "FRD" button: the family display at the family it shows.
   void familyRecordDisplay();
+  // "Lis&ts": the shown student saved first.
+  void lists();
   // A click on the family number: the family display at the student's family.
   void studentsFamily();
   void findSelectAStudent();
@@ -163,6 +168,7 @@ class frmSRD : public QMainWindow {
   std::function<void()> toMainWindow_;
   std::function<void(std::int16_t)> showFamily_;
   std::function<void()> postingDateChanged_;
+  std::function<void()> showLists_;
 
   StudentRecord current_;
   int currentListIndex_ = -1;

@@ -36,6 +36,14 @@ void frmSRD::toMainWindow() {
 
 void frmSRD::familyRecordDisplay() { toFamilyDisplay(0); }
 
+void frmSRD::lists() {
+  updateCurrentStudent();
+  if (!showLists_) return;
+  picStudent_->hide();
+  setEnabled(false);
+  showLists_();
+}
+
 void frmSRD::studentsFamily() {
   if (current_.FamilyNumber > 0) toFamilyDisplay(current_.FamilyNumber);
 }

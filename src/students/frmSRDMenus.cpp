@@ -22,7 +22,7 @@ constexpr std::string_view kLaterCommands[] = {
     "mnuCharge",   "mnuPayment", "mnuAdjustment", "mnuLedger",   "cmdCharge",         "cmdPay",
     "cmdAdjust",   "cmdLedger",  "cmdDollar",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdAttend",
-    "cmdLists",    "mnuRegister", "cmdNew",       "mnuTransfer", "mnuPermanentDelete", "mnuTemporaryDelete",
+    "mnuRegister", "cmdNew",       "mnuTransfer", "mnuPermanentDelete", "mnuTemporaryDelete",
     "mnuMemo1",    "mnuMemo2",   "cmdEmail",      "cmdTelephone",
 };
 
@@ -213,7 +213,7 @@ QWidget* frmSRD::buildButtons() {
   windows->addWidget(addButton("cmdPosting", QStringLiteral("&Posting"), QStringLiteral(" Income Categories "),
                                &frmSRD::incomeCategories));
   windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), nullptr));
-  windows->addWidget(addButton("cmdLists", QStringLiteral("Lis&ts"), QStringLiteral(" Lists "), nullptr));
+  windows->addWidget(addButton("cmdLists", QStringLiteral("Lis&ts"), QStringLiteral(" Lists "), &frmSRD::lists));
   windows->addWidget(addButton("cmdNew", QStringLiteral("New"), QStringLiteral(" Register A New Student "), nullptr));
   windows->addStretch();
   QPushButton* esc = addButton("cmdEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"), &frmSRD::toMainWindow);

@@ -37,6 +37,8 @@
 #include "records/FileNames.h"
 #include "records/OsFile.h"
 #include "records/StudentLookup.h"
+#include "reports/ClassRosters.h"
+#include "reports/MasterLists.h"
 #include "startup/FirstRun.h"
 #include "startup/MainCommands.h"
 #include "startup/Startup.h"
@@ -119,6 +121,7 @@ struct Workstation {
   ClassEntry classEntry;
   CodeTable codes;
   ReminderRecord reminder;
+  std::string listText;  // a list as the Lists window shows it, to be written
 };
 
 // One operation of the walk: `prepare` brings the workstation to where the
@@ -306,6 +309,26 @@ std::vector<Operation> Operations() {
          return false;
        },
        false, {"pv/0000-00/STUDIO1/STUDENTS.DAT"}},
+      {"Print to File (AllStudents.TXT)",
+       [](Workstation& w) {
+         const std::vector<StudentRecord> read = ReadStudentsInNameOrder(w.session, "walk");
+         std::vector<GridRow> rows;
+         for (const StudentRecord* s : AllListedStudents(read)) rows.push_back(MasterGridRow(*s));
+         ASSERT_FALSE(rows.empty());
+         w.listText = AllStudentsFileText(rows);
+       },
+       [](Workstation& w) {
+         return WriteListFile(w.session, "mnuPrintToFile_Click frmLists", w.data(kAllStudentsFile), w.listText);
+       }},
+      {"class roster file (CLASS<n>.TXT)",
+       [](Workstation& w) {
+         const DisplayedRoster roster = DisplayClassRoster(w.session, 1, "  1");
+         ASSERT_FALSE(roster.lines.empty());
+         w.listText = ClassRosterFileText(roster);
+       },
+       [](Workstation& w) {
+         return WriteListFile(w.session, "lst1_DblClick frmLists", ClassRosterPath(w.session, 1), w.listText);
+       }},
       {"start-up",
        [](Workstation& w) {
          // Prices changed since the last start: the pass rewrites both files.

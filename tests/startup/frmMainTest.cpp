@@ -28,6 +28,9 @@
 #include "tools/frmCode.h"
 #include "families/frmFRD.h"
 #include "students/frmSRD.h"
+#include "reports/frmLists.h"
+
+#include <QAbstractItemView>
 #include "students/StudentRecord.h"
 #include "records/FileNames.h"
 
@@ -168,6 +171,75 @@ TEST_F(frmMainTest, TheRecordDisplaysOpenOverTheMainWindowAndLeadBack) {
     EXPECT_TRUE(main->isEnabled());
   }
   EXPECT_EQ(Command("mnuFamilyRecordDisplay")->shortcut(), QKeySequence(Qt::Key_F6));
+  EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmMainTest, TheListsWindowOpensFromEachWindowAndLeadsBackToIt) {
+  test::TempFolder program;
+  session.settings.programFolder = program.path().string();
+  session.dataFolder = ComputeDataFolder(session.settings);
+  std::filesystem::create_directories(session.dataFolder);
+  frmMain* main = Show();
+  // With no students the Lists window does not open.
+  dialogs.expect("Data Entry Problem");
+  Command("mnuLists")->trigger();
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(windows.listsWindow(), nullptr);
+
+  StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
+  ada.StudentNumber = 7;
+  test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
+  test::WriteBytes(session.dataFolder / kFamilyFile.name,
+                   EncodeFamilyRecord(NewFamilyRecord("Lane, Ada", 40, session.settings)));
+  windows.loadStudentDisplay(session);
+  session.knownStudentCount = session.studentCount;
+  windows.loadFamilyDisplay(session);
+  session.knownFamilyCount = session.familyCount;
+  frmSRD* srd = windows.studentDisplay();
+  frmFRD* frd = windows.familyDisplay();
+  auto esc = [&] {
+    // The first Esc closes the grid, the second leaves.
+    for (int i = 0; i < 2; ++i) test::FindControl<QPushButton>(windows.listsWindow(), "btnEsc")->click();
+  };
+
+  Command("tbrLists")->trigger();
+  ASSERT_NE(windows.listsWindow(), nullptr);
+  EXPECT_TRUE(windows.listsWindow()->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_EQ(Command("mnuLists")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  esc();
+  EXPECT_FALSE(windows.listsWindow()->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+
+  Command("tbrSRD")->trigger();
+  test::FindControl<QPushButton>(srd, "cmdLists")->click();
+  EXPECT_FALSE(srd->isEnabled());
+  EXPECT_TRUE(windows.listsWindow()->isVisible());
+  esc();
+  EXPECT_TRUE(srd->isVisible());
+  EXPECT_TRUE(srd->isEnabled());
+  EXPECT_EQ(srd->currentStudentNumber(), 7);
+  test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+
+  Command("tbrFRD")->trigger();
+  test::FindControl<QPushButton>(frd, "cmdMenu10")->click();
+  EXPECT_FALSE(frd->isEnabled());
+  EXPECT_TRUE(windows.listsWindow()->isVisible());
+  test::FindControl<QAction>(windows.listsWindow(), "mnuFRD")->trigger();
+  EXPECT_TRUE(frd->isEnabled());
+  EXPECT_EQ(frd->currentFamilyNumber(), 40);
+  test::FindControl<QPushButton>(frd, "cmdEsc")->click();
+  EXPECT_TRUE(main->isEnabled());
+
+  // A double-click on a student leads to the SRD, which leads back to the Main Window.
+  Command("mnuLists")->trigger();
+  auto* grid = test::FindControl<QAbstractItemView>(windows.listsWindow(), "ListViewStudents");
+  emit grid->doubleClicked(grid->model()->index(0, 0));
+  EXPECT_FALSE(windows.listsWindow()->isVisible());
+  EXPECT_TRUE(srd->isVisible());
+  EXPECT_EQ(srd->currentStudentNumber(), 7);
+  test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+  EXPECT_TRUE(main->isEnabled());
   EXPECT_TRUE(dialogs.done());
 }
 
