@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -176,15 +177,34 @@ QWidget* frmFRD::buildFields() {
   auto* lblGoToSRD = NamedLabel(panel, QStringLiteral("lblGoToSRD"),
                                 QStringLiteral("To go to the SRD of a student in this family,\nclick the student."));
   members->addWidget(lblGoToSRD);
-  for (const auto& [name, caption, tip] :
-       {std::tuple{"cmdAdd", "&+ Add", " Add A Student To This Family "},
-        std::tuple{"cmdDrop", "&- Drop", " Drop A Student From This Family "}}) {
+  for (const auto& [name, caption, tip, command] :
+       {std::tuple{"cmdAdd", "&+ Add", " Add A Student To This Family ", &frmFRD::addMember},
+        std::tuple{"cmdDrop", "&- Drop", " Drop A Student From This Family ", &frmFRD::dropMember}}) {
     QPushButton* button = CommandButton(panel, name, QString::fromLatin1(caption), QString::fromLatin1(tip));
     FitButtonToCaption(button);
-    button->setEnabled(false);
+    connect(button, &QPushButton::clicked, this, [this, command = command] { this->command([&] { (this->*command)(); }); });
     members->addWidget(button);
   }
+  lblDropHint_ = NamedLabel(panel, QStringLiteral("lblDropHint"),
+                            QStringLiteral(" Double Click to      select a member     or"));
+  lblDropHint_->setWordWrap(true);
+  lblDropHint_->hide();
+  members->addWidget(lblDropHint_);
+  cmdQuit_ = CommandButton(panel, "cmdQuit", QStringLiteral("&Quit"), QStringLiteral(" Leave Without A Change "));
+  FitButtonToCaption(cmdQuit_);
+  cmdQuit_->hide();
+  connect(cmdQuit_, &QPushButton::clicked, this, [this] { command([&] { quitMemberMode(); }); });
+  members->addWidget(cmdQuit_);
   members->addStretch();
+  connect(lstMembers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (dropping_) command([&] { dropMemberAt(lstMembers_->row(item)); });
+  });
+  // The add mode's pick list of the students in no family, over the member list.
+  lstStudents_ = new QListWidget(panel);
+  lstStudents_->setObjectName(QStringLiteral("lstStudents"));
+  lstStudents_->setFont(fixed);
+  lstStudents_->hide();
+  grid->addWidget(lstStudents_, 1, 2, 9, 2);
   grid->addLayout(members, 10, 3);
   grid->setColumnStretch(1, 1);
   return panel;
@@ -241,7 +261,16 @@ bool frmFRD::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (watched == cboName_ && event->type() == QEvent::FocusIn) undoField_ = -1;
+  if (watched == cboName_ && event->type() == QEvent::FocusIn) {
+    undoField_ = -1;
+    // Entering the name box of an empty file registers the first family; the
+    // focus coming back after a box is not the user entering it.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool entered = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (entered && session_.familyTables.nameList.empty() && isEnabled() && !adding_ && !dropping_)
+      QMetaObject::invokeMethod(this, [this] { command([&] { registerNewFamily(); }); }, Qt::QueuedConnection);
+  }
   const bool click = event->type() == QEvent::MouseButtonPress &&
                      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
   const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;

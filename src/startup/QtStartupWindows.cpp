@@ -52,6 +52,10 @@ void QtStartupWindows::connectDisplays() {
         [this] {
           if (srd_) srd_->showIncomeDate();
         });
+  if (frd_)
+    frd_->setMemberToStudentDisplay([this](std::int16_t studentNumber) {
+      if (srd_) srd_->selectStudent(studentNumber);
+    });
 }
 
 void QtStartupWindows::backToMainWindow() {

@@ -54,6 +54,9 @@ class frmSRD : public QMainWindow {
   void showStudentFromFamilyDisplay(std::int16_t studentNumber);
   // The income date line, after a new posting date.
   void showIncomeDate();
+  // The student numbered `studentNumber` becomes the current student, the
+  // window staying as it is (shown or hidden): the member a family drops.
+  void selectStudent(std::int16_t studentNumber);
 
   // ShowAStudent: the student at position `listIndex` of the name list.
   void showAStudent(int listIndex);
@@ -94,6 +97,15 @@ class frmSRD : public QMainWindow {
   void totalPrice();
   void incomePostingDate();
   void showHelp(const HelpTopic& topic);
+
+  // Students entering and leaving (frmSRDRegistration.cpp).
+  void registerNewStudent();
+  void transferStudent();
+  void temporarilyDeleteStudent();
+  void permanentlyDeleteStudent();
+  // The double-click on the bottom banner: the access code, then the
+  // permanent delete, for a student the delete commands would take.
+  void hiddenDelete();
 
   // Enrolment (frmSRDEnrolment.cpp): "+ Add", "- Drop", "All" and "Quit",
   // and the double-clicks on the class picker and, in drop mode, the schedule.
@@ -136,6 +148,9 @@ class frmSRD : public QMainWindow {
   bool changeClasses(std::string_view location, const std::function<ClassMoves(StudentRecord&)>& change);
 
   void toFamilyDisplay(std::int16_t familyNumber);
+  // The student whose record is `recordNum` (or the nearest before it), after
+  // the name list was built again.
+  void showRecord(std::int64_t recordNum);
 
   // Showing (frmSRDShow.cpp).
   void fillNameList();

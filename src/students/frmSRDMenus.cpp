@@ -15,14 +15,14 @@
 namespace pv {
 namespace {
 
-// The commands whose windows later work brings (the money windows, enrolment, registration, transfer and deletes, memos and e-mail,
+// The commands whose windows later work brings (the money windows, memos and e-mail,
 // the dialer and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuCharge",   "mnuPayment", "mnuAdjustment", "mnuLedger",   "cmdCharge",         "cmdPay",
     "cmdAdjust",   "cmdLedger",  "cmdDollar",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdPosting",        "cmdAttend",
-    "cmdLists",    "mnuRegister", "cmdNew",       "mnuTransfer", "mnuPermanentDelete", "mnuTemporaryDelete",
+    "cmdLists",
     "mnuMemo1",    "mnuMemo2",   "cmdEmail",      "cmdTelephone",
 };
 
@@ -109,17 +109,18 @@ void frmSRD::buildMenus() {
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("mnuOptions"));
-  addLaterCommand(options, "mnuRegister", QStringLiteral("Register A &New Student"),
-                  QKeySequence(Qt::CTRL | Qt::Key_N));
+  addCommand(options, "mnuRegister", QStringLiteral("Register A &New Student"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             &frmSRD::registerNewStudent);
   addHelp(options, "mnuRegisterHelp", QStringLiteral("    ^ Help"), kRegisterStudentHelp);
-  addLaterCommand(options, "mnuTransfer", QStringLiteral("&Transfer A Student"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  addCommand(options, "mnuTransfer", QStringLiteral("&Transfer A Student"), QKeySequence(Qt::CTRL | Qt::Key_T),
+             &frmSRD::transferStudent);
   addHelp(options, "mnuTransferHelp", QStringLiteral("    ^ Help"), kTransferStudentHelp);
   options->addSeparator();
   addCommand(options, "mnuChangeName", QStringLiteral("C&hange This Student's Name"), {}, &frmSRD::changeName);
-  addLaterCommand(options, "mnuPermanentDelete", QStringLiteral("&Permanently Delete This Student"),
-                  QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-  addLaterCommand(options, "mnuTemporaryDelete", QStringLiteral("T&emporarily Delete This Student"),
-                  QKeySequence(Qt::CTRL | Qt::Key_F5));
+  addCommand(options, "mnuPermanentDelete", QStringLiteral("&Permanently Delete This Student"),
+             QKeySequence(Qt::SHIFT | Qt::Key_Delete), &frmSRD::permanentlyDeleteStudent);
+  addCommand(options, "mnuTemporaryDelete", QStringLiteral("T&emporarily Delete This Student"),
+             QKeySequence(Qt::CTRL | Qt::Key_F5), &frmSRD::temporarilyDeleteStudent);
   addHelp(options, "mnuDeleteHelp", QStringLiteral("    ^ Help"), kDeleteStudentsHelp);
   options->addSeparator();
   addCommand(options, "mnuCreditCard", QStringLiteral("&Automatic Credit Card Payment"),
@@ -214,7 +215,8 @@ QWidget* frmSRD::buildButtons() {
                                nullptr));
   windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), nullptr));
   windows->addWidget(addButton("cmdLists", QStringLiteral("Lis&ts"), QStringLiteral(" Lists "), nullptr));
-  windows->addWidget(addButton("cmdNew", QStringLiteral("New"), QStringLiteral(" Register A New Student "), nullptr));
+  windows->addWidget(addButton("cmdNew", QStringLiteral("New"), QStringLiteral(" Register A New Student "),
+                               &frmSRD::registerNewStudent));
   windows->addStretch();
   QPushButton* esc = addButton("cmdEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"), &frmSRD::toMainWindow);
   esc->setShortcut(QKeySequence(Qt::Key_Escape));

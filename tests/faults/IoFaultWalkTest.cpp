@@ -37,6 +37,8 @@
 #include "records/StudentLookup.h"
 #include "startup/FirstRun.h"
 #include "startup/Startup.h"
+#include "students/StudentDeletion.h"
+#include "students/StudentRegistration.h"
 #include "students/StudentUpdate.h"
 #include "tools/Codes.h"
 #include "tools/ReminderFile.h"
@@ -260,6 +262,23 @@ std::vector<Operation> Operations() {
                                      [](StudentRecord& s) { return ClassMoves{{}, TakeOutOfAllClasses(s)}; })
                     .outcome == SaveOutcome::Written;
        }},
+      // A registration that fails after its number was taken leaves the
+      // number used (numbers are never issued twice) and no student.
+      {"student registration",
+       [](Workstation& w) { w.loadTables(); },
+       [](Workstation& w) { return NewStudent(w.session, "Walker, Ada") > 0; }, false},
+      // The copy to the file of friends and the deleted-student line come
+      // first: a failure afterwards leaves the student and a line too many,
+      // never a student lost.
+      {"student permanent delete",
+       [](Workstation& w) {
+         w.loadTables();
+         w.recordNum = NewStudent(w.session, "Walker, Ada");
+         ASSERT_GT(w.recordNum, 0);
+         w.number = w.students().at(static_cast<std::size_t>(w.recordNum - 1)).StudentNumber;
+         w.dialogs.shown.clear();
+       },
+       [](Workstation& w) { return RemoveStudent(w.session, w.number, w.recordNum, true); }, false},
       {"code definition",
        [](Workstation& w) { w.codes = LoadCodeTable(w.session, "Form Load frmCode"); },
        [](Workstation& w) {
