@@ -219,6 +219,8 @@ std::int64_t TransferFamily(Session& session) {
     return 0;
   }
   if (recordNum == 0) return 0;
+  LoadFamilyTables(session);
+  session.knownFamilyCount = session.familyCount;
   session.dialogs.show({"Transfer A Family",
                         {std::string(TrimBlanks(found->FamilyName)) + " has", "been transferred with no members,",
                          "and with a blank ledger."}});

@@ -140,9 +140,12 @@ QWidget* frmFRD::buildFields() {
   auto* owes = new QHBoxLayout;
   owes->addWidget(cmdOwes_);
   for (const char* name : {"cmdEMail", "cmdPhone"}) {
-    QPushButton* button = CommandButton(panel, name, QString::fromLatin1(name) == "cmdEMail" ? "E" : "Tel");
+    const bool email = QString::fromLatin1(name) == "cmdEMail";
+    QPushButton* button = CommandButton(panel, name, email ? "E" : "Tel");
     FitButtonToCaption(button);
-    button->setEnabled(false);
+    // The dialer arrives later.
+    button->setEnabled(email);
+    if (email) connect(button, &QPushButton::clicked, this, [this] { command([&] { emailAddresses(); }); });
     owes->addWidget(button);
   }
   owes->addStretch();

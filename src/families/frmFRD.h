@@ -109,6 +109,9 @@ class frmFRD : public QMainWindow {
   void dropMemberAt(int row);
   // "&Quit" and Esc: the add or drop mode ends, nothing changed.
   void quitMemberMode();
+  // The family's Memo 1, and the e-mail window of its two addresses.
+  void memo();
+  void emailAddresses();
   bool adding() const { return adding_; }
   bool dropping() const { return dropping_; }
 

@@ -17,12 +17,11 @@ namespace pv {
 namespace {
 
 // The commands whose windows later work brings (the money windows and the
-// ledger, apportioning, the query, the other working windows, the memo,
-// e-mail and the dialer). Enabling one is removing it here and connecting it.
+// ledger, apportioning, the query, the other working windows and the dialer). Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuCharge",   "mnuPayment",  "mnuAdjustment", "mnuLedger",   "cmdMenu0",  "cmdMenu1",  "cmdMenu2",
     "cmdMenu12",   "cmdOwes",     "mnuApportion",  "mnuQuery",    "cmdMenu4",  "cmdMenu6",  "cmdMenu7",
-    "cmdMenu9",    "cmdMenu10",   "mnuMemo",       "cmdEMail",    "cmdPhone",
+    "cmdMenu9",    "cmdMenu10",   "cmdPhone",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };
@@ -147,7 +146,8 @@ void frmFRD::buildMenus() {
   QMenu* more = topMenu("mnuShowMoreInfo", QStringLiteral("&Show More Info"));
   addCommand(more, "mnuEMail", QStringLiteral("&E-Mail Address"), QKeySequence(Qt::CTRL | Qt::Key_E),
              &frmFRD::emailAddress);
-  addCommand(more, "mnuMemo", QStringLiteral("&Memo (Show / Edit)"), QKeySequence(Qt::CTRL | Qt::Key_M), nullptr);
+  addCommand(more, "mnuMemo", QStringLiteral("&Memo (Show / Edit)"), QKeySequence(Qt::CTRL | Qt::Key_M),
+             &frmFRD::memo);
   addCommand(more, "mnuRegistrationDate", QStringLiteral("Re&gristration Date"), QKeySequence(Qt::CTRL | Qt::Key_G),
              &frmFRD::registrationDate);
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <cstdio>
 
 #include "families/FamilyDisplayTexts.h"
 #include "families/FamilyFlags.h"
@@ -16,7 +17,11 @@
 #include "records/MessageBoxes.h"
 #include "records/QtText.h"
 #include "records/QtTextBox.h"
+#include "records/QtPlacement.h"
+#include "records/RecordFields.h"
 #include "records/TextRecords.h"
+#include "students/frmEMailAddresses.h"
+#include "students/frmMemo.h"
 
 namespace pv {
 
@@ -144,5 +149,23 @@ void frmFRD::dropMemberAt(int row) {
 }
 
 void frmFRD::quitMemberMode() { setMemberMode(false, false); }
+
+void frmFRD::memo() {
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  ShowMemo1(session_, this, kFamilyMemoFile, currentFamilyNumber_, current_.FamilyName);
+}
+
+void frmFRD::emailAddresses() {
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  char number[8];
+  std::snprintf(number, sizeof number, "%05d", currentFamilyNumber_);
+  const std::string shownName = std::string(TrimBlanks(current_.MailingName)) + " " + number;
+  session_.returnTo = 'F';
+  setEnabled(false);
+  ShowInFront(new frmEMailAddresses(session_, EmailOwner::Family, currentFamilyNumber_, shownName, {},
+                                    [this] { setEnabled(true); }));
+}
 
 }  // namespace pv

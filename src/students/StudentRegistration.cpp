@@ -239,6 +239,8 @@ std::int64_t TransferStudent(Session& session) {
     return 0;
   }
   if (recordNum == 0) return 0;
+  LoadStudentTables(session);
+  session.knownStudentCount = session.studentCount;
   session.dialogs.show({"Transfer A Student",
                         {std::string(TrimBlanks(found->StudentName)) + " has",
                          "been transferred as a non-family student,", "in no classes, with a blank ledger."}});

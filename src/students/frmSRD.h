@@ -107,6 +107,11 @@ class frmSRD : public QMainWindow {
   // permanent delete, for a student the delete commands would take.
   void hiddenDelete();
 
+  // Memo 1, Memo 2 and the e-mail window (frmSRDMemos.cpp).
+  void memo1();
+  void memo2();
+  void emailAddresses();
+
   // Enrolment (frmSRDEnrolment.cpp): "+ Add", "- Drop", "All" and "Quit",
   // and the double-clicks on the class picker and, in drop mode, the schedule.
   void addClass();

@@ -15,15 +15,14 @@
 namespace pv {
 namespace {
 
-// The commands whose windows later work brings (the money windows, memos and e-mail,
+// The commands whose windows later work brings (the money windows,
 // the dialer and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuCharge",   "mnuPayment", "mnuAdjustment", "mnuLedger",   "cmdCharge",         "cmdPay",
     "cmdAdjust",   "cmdLedger",  "cmdDollar",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdPosting",        "cmdAttend",
-    "cmdLists",
-    "mnuMemo1",    "mnuMemo2",   "cmdEmail",      "cmdTelephone",
+    "cmdLists",    "cmdTelephone",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -146,8 +145,8 @@ void frmSRD::buildMenus() {
   more->setObjectName(QStringLiteral("mnuShowMoreInfo"));
   addCommand(more, "mnuCodeDefinition", QStringLiteral("&Code Definition"), QKeySequence(Qt::CTRL | Qt::Key_O),
              &frmSRD::codeDefinition);
-  addLaterCommand(more, "mnuMemo1", QStringLiteral("Memo &1"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-  addLaterCommand(more, "mnuMemo2", QStringLiteral("Memo &2"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+  addCommand(more, "mnuMemo1", QStringLiteral("Memo &1"), QKeySequence(Qt::SHIFT | Qt::Key_F1), &frmSRD::memo1);
+  addCommand(more, "mnuMemo2", QStringLiteral("Memo &2"), QKeySequence(Qt::SHIFT | Qt::Key_F2), &frmSRD::memo2);
   addCommand(more, "mnuPicture", QStringLiteral("&Picture (Show/Hide)"), QKeySequence(Qt::CTRL | Qt::Key_P),
              &frmSRD::togglePicture);
   addCommand(more, "mnuPreviousStatement", QStringLiteral("Previous &Statement"), QKeySequence(Qt::CTRL | Qt::Key_V),
@@ -180,7 +179,7 @@ QWidget* frmSRD::buildButtons() {
                          addButton("cmdLedger", QStringLiteral("Ledger"), QStringLiteral(" Show The Ledger "), nullptr)})
     money->addWidget(b);
   cmdDollar_ = addButton("cmdDollar", QString(), QStringLiteral(" This Student Owes Money "), nullptr);
-  cmdEmail_ = addButton("cmdEmail", QString(), QStringLiteral(" E-Mail Addresses "), nullptr);
+  cmdEmail_ = addButton("cmdEmail", QString(), QStringLiteral(" E-Mail Addresses "), &frmSRD::emailAddresses);
   for (QPushButton* b : {cmdDollar_, cmdEmail_}) {
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("$$$$")));
     setIndicatorCaption(b, QString());

@@ -89,7 +89,8 @@ TEST_F(frmFRDRegistrationTest, NewRegistersAndShowsTheFamilyWithItsLedger) {
 
 TEST_F(frmFRDRegistrationTest, ThePickListAddsAStudentInNoFamily) {
   session.settings.addStudentToFamily = 0;
-  Open({Family(42, "Lane, Tom")}, {Student(7, "Lane, Kim"), Student(8, "Berg, Al", 9)});
+  Open({Family(42, "Lane, Tom"), Family(9, "Zed, Bo", {0, 8, 0, 0, 0, 0, 0})},
+       {Student(7, "Lane, Kim"), Student(8, "Berg, Al", 9)});
   Button("cmdAdd")->click();
   EXPECT_TRUE(window->adding());
   QListWidget* pick = List("lstStudents");
@@ -142,6 +143,7 @@ TEST_F(frmFRDRegistrationTest, DropShowsTheMemberInTheStudentDisplayThenRemovesI
   dialogs.expect("Drop this Student?", Answer::Ok);
   dialogs.expect("Ok . . .");
   const QRect first = members->visualItemRect(members->item(0));
+  QTest::mouseClick(members->viewport(), Qt::LeftButton, {}, first.center());
   QTest::mouseDClick(members->viewport(), Qt::LeftButton, {}, first.center());
   EXPECT_TRUE(dialogs.done());
   EXPECT_EQ(shownInStudentDisplay, std::vector<std::int16_t>{7});

@@ -28,6 +28,8 @@
 #include "classes/ClassMaintenance.h"
 #include "classes/Enrolment.h"
 #include "dataset/FolderCheck.h"
+#include "families/FamilyMembers.h"
+#include "families/FamilyRegistration.h"
 #include "families/FamilyUpdate.h"
 #include "records/DataFiles.h"
 #include "records/FamilyLookup.h"
@@ -37,6 +39,7 @@
 #include "records/StudentLookup.h"
 #include "startup/FirstRun.h"
 #include "startup/Startup.h"
+#include "students/Memos.h"
 #include "students/StudentDeletion.h"
 #include "students/StudentRegistration.h"
 #include "students/StudentUpdate.h"
@@ -55,6 +58,7 @@ class WalkDialogs : public Dialogs {
  public:
   Answer show(const MessageBox& box) override {
     shown.push_back(box);
+    if (sayYes && (box.buttons == Buttons::YesNo || box.buttons == Buttons::YesNoCancel)) return Answer::Yes;
     return box.buttons == Buttons::YesNo || box.buttons == Buttons::YesNoCancel ? Answer::No : Answer::Ok;
   }
   std::optional<std::string> input(const InputBox&) override {
@@ -69,6 +73,7 @@ class WalkDialogs : public Dialogs {
 
   std::vector<MessageBox> shown;
   std::deque<std::string> answers;
+  bool sayYes = false;  // Yes where a row's operation asks before it writes
 
  private:
   RecordingProgress progress_;
@@ -279,6 +284,72 @@ std::vector<Operation> Operations() {
          w.dialogs.shown.clear();
        },
        [](Workstation& w) { return RemoveStudent(w.session, w.number, w.recordNum, true); }, false},
+      {"family registration",
+       [](Workstation& w) { w.loadTables(); },
+       [](Workstation& w) { return NewFamily(w.session, "Walker, Ada") > 0; }, false},
+      {"family delete",
+       [](Workstation& w) {
+         w.loadTables();
+         w.recordNum = NewFamily(w.session, "Walker, Ada");
+         ASSERT_GT(w.recordNum, 0);
+         w.number = w.session.familyTables.FamilyNumberTable.at(static_cast<std::size_t>(w.recordNum));
+         w.dialogs.shown.clear();
+       },
+       [](Workstation& w) { return RemoveFamily(w.session, w.number, w.recordNum); }, false},
+      // A student with a ledger joins a new family: the two records, then the
+      // ledger and the payments, each move whole.
+      {"family member add",
+       [](Workstation& w) {
+         w.loadTables();
+         const std::vector<StudentRecord> students = w.students();
+         for (const StudentRecord& s : students)
+           if (s.FamilyNumber == 0 && w.number == 0 &&
+               std::filesystem::exists(w.data(("ST" + std::to_string(s.StudentNumber) + ".DAT").c_str())))
+             w.number = s.StudentNumber;
+         ASSERT_NE(w.number, 0);
+         w.recordNum = NewFamily(w.session, "Walker, Ada");
+         ASSERT_GT(w.recordNum, 0);
+         w.loadTables();
+         w.dialogs.sayYes = true;
+         w.dialogs.shown.clear();
+       },
+       [](Workstation& w) {
+         const std::int16_t family = w.session.familyTables.FamilyNumberTable.at(static_cast<std::size_t>(w.recordNum));
+         return AddStudentToFamily(w.session, w.recordNum, family, w.number);
+       },
+       false},
+      {"family member drop (the last, with the account)",
+       [](Workstation& w) {
+         w.loadTables();
+         for (const StudentRecord& s : w.students())
+           if (s.FamilyNumber == 0 && w.number == 0 &&
+               std::filesystem::exists(w.data(("ST" + std::to_string(s.StudentNumber) + ".DAT").c_str())))
+             w.number = s.StudentNumber;
+         ASSERT_NE(w.number, 0);
+         w.recordNum = NewFamily(w.session, "Walker, Ada");
+         w.loadTables();
+         w.dialogs.sayYes = true;
+         const std::int16_t family = w.session.familyTables.FamilyNumberTable.at(static_cast<std::size_t>(w.recordNum));
+         ASSERT_TRUE(AddStudentToFamily(w.session, w.recordNum, family, w.number));
+         w.dialogs.shown.clear();
+       },
+       [](Workstation& w) {
+         const std::int16_t family = w.session.familyTables.FamilyNumberTable.at(static_cast<std::size_t>(w.recordNum));
+         return DropStudentFromFamily(w.session, w.recordNum, family, w.number);
+       },
+       false},
+      {"memo 1 save",
+       [](Workstation&) {},
+       [](Workstation& w) { return SaveMemo1(w.session, kStudentMemoFile, 7, "Pays in cash", "walk"); }},
+      {"memo 2 add",
+       [](Workstation&) {},
+       [](Workstation& w) { return AddMemo2(w.session, 7, "JC", "Wants Tuesdays").has_value(); }},
+      {"memo 2 delete",
+       [](Workstation& w) {
+         ASSERT_TRUE(AddMemo2(w.session, 7, "JC", "Wants Tuesdays"));
+         ASSERT_TRUE(AddMemo2(w.session, 8, "AB", "Other"));
+       },
+       [](Workstation& w) { return DeleteMemo2(w.session, {"7", "2026/12/12", "JC", "Wants Tuesdays"}); }},
       {"code definition",
        [](Workstation& w) { w.codes = LoadCodeTable(w.session, "Form Load frmCode"); },
        [](Workstation& w) {
