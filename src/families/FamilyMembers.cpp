@@ -71,9 +71,17 @@ bool FindPair(Session& session, std::int16_t studentNumber, std::int16_t familyN
   return true;
 }
 
+// The student, then the family; when the family cannot be written the student
+// is put back as it was, so neither names the other alone.
 void WritePair(Session& session, const HeldPair& pair) {
+  const std::string studentBefore = session.studentFile.read(pair.studentRecord);
   session.studentFile.write(pair.studentRecord, EncodeStudentRecord(pair.student));
-  session.familyFile.write(pair.familyRecord, EncodeFamilyRecord(pair.family));
+  try {
+    session.familyFile.write(pair.familyRecord, EncodeFamilyRecord(pair.family));
+  } catch (const FileError&) {
+    session.studentFile.write(pair.studentRecord, studentBefore);
+    throw;
+  }
 }
 
 }  // namespace
@@ -153,6 +161,10 @@ bool AddStudentToFamily(Session& session, std::int64_t& familyRecordNum, std::in
     return false;
   }
 
+  // The account first: a failure after it leaves the student's money in the
+  // family's account and the student outside, and Add again finishes the join.
+  if (!MoveStudentAccountToFamily(session, number, familyNumber)) return false;
+
   enum class Refused { No, InFamily, Full } refused = Refused::No;
   const bool joined = FileRoutine(session, "AddAStudent frmFRD", [&] {
     StudentFileHold students(session);
@@ -178,8 +190,7 @@ bool AddStudentToFamily(Session& session, std::int64_t& familyRecordNum, std::in
   });
   if (refused == Refused::InFamily) MsgAlreadyInFamily(session, pair.student);
   if (refused == Refused::Full) MsgFamilyFull(session);
-  if (!joined || refused != Refused::No) return false;
-  return MoveStudentAccountToFamily(session, number, familyNumber);
+  return joined && refused == Refused::No;
 }
 
 bool DropStudentFromFamily(Session& session, std::int64_t& familyRecordNum, std::int16_t familyNumber,

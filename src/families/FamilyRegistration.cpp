@@ -277,6 +277,10 @@ bool RemoveFamily(Session& session, std::int16_t number, std::int64_t recordNum)
     TextRecordWriter line;
     line.write({DeletedStudentLine(family.FamilyName, number, session.clock.today())});
     AppendTextFile(session.dialogs, session.dataFolder / kDeletedFamiliesFile.name, line.text());
+    // The ledger goes before the record: a failure between leaves a family
+    // without a ledger, never a ledger of no family.
+    if (!RemoveLedgerFile(session, "mnuDelete frmFRD", AccountKind::Family, number))
+      throw OtherFileError("the ledger stays");
     std::string all = families.readAll();
     all.erase(static_cast<std::size_t>(r - 1) * kFamilyRecordLength, kFamilyRecordLength);
     families.replace(all);
@@ -288,7 +292,6 @@ bool RemoveFamily(Session& session, std::int16_t number, std::int64_t recordNum)
     return false;
   }
   if (!rewritten) return false;
-  RemoveLedgerFile(session, "mnuDelete frmFRD", AccountKind::Family, number);
   if (!InPracticeYear(session)) {
     FileRoutine(session, "mnuDelete frmFRD", [&] {
       RecordFile dates(session.programFolder() / kFamilyRegistrationFile.name, kFamilyRegistrationFile.recordLength);

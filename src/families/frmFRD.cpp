@@ -202,12 +202,13 @@ QWidget* frmFRD::buildFields() {
   connect(lstMembers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     if (dropping_) command([&] { dropMemberAt(lstMembers_->row(item)); });
   });
-  // The add mode's pick list of the students in no family, over the member list.
+  // The add mode's pick list of the students in no family, under Label4 (which
+  // tells what to do with it).
   lstStudents_ = new QListWidget(panel);
   lstStudents_->setObjectName(QStringLiteral("lstStudents"));
   lstStudents_->setFont(fixed);
   lstStudents_->hide();
-  grid->addWidget(lstStudents_, 1, 2, 9, 2);
+  grid->addWidget(lstStudents_, 5, 2, 5, 2);
   grid->addLayout(members, 10, 3);
   grid->setColumnStretch(1, 1);
   return panel;

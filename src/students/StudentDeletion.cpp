@@ -171,6 +171,10 @@ bool RemoveStudent(Session& session, std::int16_t number, std::int64_t recordNum
     TextRecordWriter line;
     line.write({DeletedStudentLine(student.StudentName, number, session.clock.today())});
     AppendTextFile(session.dialogs, session.dataFolder / kDeletedStudentsFile.name, line.text());
+    // The ledger goes before the record: a failure between leaves a student
+    // without a ledger (an empty one), never a ledger of no student.
+    if (!RemoveLedgerFile(session, "mnuDelete_Click frmSRD", AccountKind::Student, number))
+      throw OtherFileError("the ledger stays");
 
     std::string all = students.readAll();
     all.erase(static_cast<std::size_t>(r - 1) * kStudentRecordLength, kStudentRecordLength);
@@ -182,7 +186,6 @@ bool RemoveStudent(Session& session, std::int16_t number, std::int64_t recordNum
   if (held != Held::No) return false;
   if (!rewritten) return false;
 
-  RemoveLedgerFile(session, "mnuDelete_Click frmSRD", AccountKind::Student, number);
   if (!InPracticeYear(session)) {
     FileRoutine(session, "mnuDelete_Click frmSRD", [&] {
       RecordFile dates(session.programFolder() / kStudentRegistrationFile.name, kStudentRegistrationFile.recordLength);

@@ -56,6 +56,8 @@ frmEMailAddresses::frmEMailAddresses(Session& session, EmailOwner owner, std::in
   connect(esc, &QPushButton::clicked, this, &QWidget::close);
   grid->addWidget(saveButton, row, 1);
   grid->addWidget(esc, row, 2);
+  // The window's height beyond its rows stays below them.
+  grid->setRowStretch(row + 1, 1);
 
   if (const std::optional<EmailRecord> record = ReadEmailAddresses(session_, owner_, number_)) {
     txtAddress1_->setText(ToQString(record->firstAddress));

@@ -21,6 +21,8 @@
 #include "LoadingWindows.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "billing/LedgerEntry.h"
+#include "billing/LedgerFile.h"
 #include "billing/Recalculation.h"
 #include "billing/TuitionScale.h"
 #include "classes/ClassEntry.h"
@@ -158,6 +160,27 @@ bool StartUp(Workstation& w) {
   return windows.mainWindowShown;
 }
 
+// The files a first append makes: made empty beforehand, as a failed first
+// append may leave them (empty, they hold nothing).
+void MakeEmpty(Workstation& w, const std::vector<std::filesystem::path>& files) {
+  for (const std::filesystem::path& file : files) {
+    std::filesystem::create_directories(file.parent_path());
+    WriteBytes(file, "");
+  }
+}
+
+// A new student with a ledger of one charge and no payment: moving several
+// payments rewrites TRANS.DAT one record at a time (billing's AccountMoves),
+// which a failure can leave half-moved.
+std::int16_t StudentWithALedger(Workstation& w) {
+  const std::int64_t r = NewStudent(w.session, "Joiner, Ann");
+  if (r == 0) return 0;
+  const std::int16_t number = w.students().at(static_cast<std::size_t>(r - 1)).StudentNumber;
+  WriteBytes(LedgerPath(w.session, AccountKind::Student, number),
+             EncodeLedgerEntry({w.clock.today(), 1, Money::FromCents(500), "Fee"}));
+  return number;
+}
+
 std::vector<Operation> Operations() {
   return {
       {"SRD field save",
@@ -281,6 +304,9 @@ std::vector<Operation> Operations() {
          w.recordNum = NewStudent(w.session, "Walker, Ada");
          ASSERT_GT(w.recordNum, 0);
          w.number = w.students().at(static_cast<std::size_t>(w.recordNum - 1)).StudentNumber;
+         WriteBytes(LedgerPath(w.session, AccountKind::Student, w.number),
+                    EncodeLedgerEntry({w.clock.today(), 1, Money::FromCents(500), "Fee"}));
+         MakeEmpty(w, {w.data(kDeletedStudentsFile.name), w.root / "pv" / kFriendsFolder / kFriendsFile.name});
          w.dialogs.shown.clear();
        },
        [](Workstation& w) { return RemoveStudent(w.session, w.number, w.recordNum, true); }, false},
@@ -293,6 +319,7 @@ std::vector<Operation> Operations() {
          w.recordNum = NewFamily(w.session, "Walker, Ada");
          ASSERT_GT(w.recordNum, 0);
          w.number = w.session.familyTables.FamilyNumberTable.at(static_cast<std::size_t>(w.recordNum));
+         MakeEmpty(w, {w.data(kDeletedFamiliesFile.name)});
          w.dialogs.shown.clear();
        },
        [](Workstation& w) { return RemoveFamily(w.session, w.number, w.recordNum); }, false},
@@ -301,11 +328,7 @@ std::vector<Operation> Operations() {
       {"family member add",
        [](Workstation& w) {
          w.loadTables();
-         const std::vector<StudentRecord> students = w.students();
-         for (const StudentRecord& s : students)
-           if (s.FamilyNumber == 0 && w.number == 0 &&
-               std::filesystem::exists(w.data(("ST" + std::to_string(s.StudentNumber) + ".DAT").c_str())))
-             w.number = s.StudentNumber;
+         w.number = StudentWithALedger(w);
          ASSERT_NE(w.number, 0);
          w.recordNum = NewFamily(w.session, "Walker, Ada");
          ASSERT_GT(w.recordNum, 0);
@@ -321,10 +344,7 @@ std::vector<Operation> Operations() {
       {"family member drop (the last, with the account)",
        [](Workstation& w) {
          w.loadTables();
-         for (const StudentRecord& s : w.students())
-           if (s.FamilyNumber == 0 && w.number == 0 &&
-               std::filesystem::exists(w.data(("ST" + std::to_string(s.StudentNumber) + ".DAT").c_str())))
-             w.number = s.StudentNumber;
+         w.number = StudentWithALedger(w);
          ASSERT_NE(w.number, 0);
          w.recordNum = NewFamily(w.session, "Walker, Ada");
          w.loadTables();
@@ -339,10 +359,10 @@ std::vector<Operation> Operations() {
        },
        false},
       {"memo 1 save",
-       [](Workstation&) {},
+       [](Workstation& w) { MakeEmpty(w, {w.root / "pv" / kStudentMemoFile.name}); },
        [](Workstation& w) { return SaveMemo1(w.session, kStudentMemoFile, 7, "Pays in cash", "walk"); }},
       {"memo 2 add",
-       [](Workstation&) {},
+       [](Workstation& w) { MakeEmpty(w, {w.data(kMemo2File.name)}); },
        [](Workstation& w) { return AddMemo2(w.session, 7, "JC", "Wants Tuesdays").has_value(); }},
       {"memo 2 delete",
        [](Workstation& w) {
