@@ -369,6 +369,25 @@ TEST_F(PermanentDelete, KilledAtAnyMomentTheFileIsTheOldOrTheNewWhole) {
   EXPECT_EQ(ReadBytes(Students()), removed);
 }
 
+// Another workstation deletes a student and registers one: the count is as it
+// was, but the records moved, and this workstation's tables follow before its
+// next command.
+TEST_F(PermanentDelete, TablesAreBuiltAgainWhenAnotherWorkstationReplacedTheFile) {
+  ScriptedDialogs otherPerson;
+  FixedClock otherClock;
+  Session other(otherPerson, otherClock);
+  other.settings = session.settings;
+  other.dataFolder = session.dataFolder;
+  LoadStudentTables(other);
+  ASSERT_TRUE(RemoveStudent(other, 12, 2, false));
+  ASSERT_GT(NewStudent(other, "Zorn, Una"), 0);
+  other.studentFile.close();
+  ASSERT_EQ(session.knownStudentCount, 5);
+  CheckNetworkCounts(session);
+  EXPECT_TRUE(dialogs.shown.empty()) << "the count did not change: nothing to announce";
+  EXPECT_EQ(session.studentTables.StudentNumberTable, (std::vector<std::int16_t>{0, 11, 13, 14, 15, 16}));
+}
+
 TEST_F(PermanentDelete, TheHiddenCodeDiffersFromStudentToStudent) {
   std::set<std::string> codes;
   for (std::int16_t n = 1; n <= 200; ++n) codes.insert(HiddenDeleteCode(n));
