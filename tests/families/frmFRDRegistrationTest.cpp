@@ -87,6 +87,18 @@ TEST_F(frmFRDRegistrationTest, NewRegistersAndShowsTheFamilyWithItsLedger) {
   EXPECT_EQ(Check(), "");
 }
 
+TEST_F(frmFRDRegistrationTest, EnteringTheNameBoxOfAnEmptyFileRegistersTheFirstFamily) {
+  Open({});
+  dialogs.expectInput("Okafor, Grace");
+  auto* name = FindControl<QComboBox>(window.get(), "cboName");
+  Button("cmdMenu8")->setFocus();
+  name->setFocus(Qt::TabFocusReason);
+  QTest::qWait(50);
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(Name(), "Okafor, Grace");
+  EXPECT_EQ(dialogs.inputsShown.at(0).title, "Register New Family No. 51");
+}
+
 TEST_F(frmFRDRegistrationTest, ThePickListAddsAStudentInNoFamily) {
   session.settings.addStudentToFamily = 0;
   Open({Family(42, "Lane, Tom"), Family(9, "Zed, Bo", {0, 8, 0, 0, 0, 0, 0})},
