@@ -3,6 +3,9 @@
 // (temporary file, fsync, rename), then the student tables built again; beside
 // one plain sequential read and write of the same file in the same run.
 //   permanent_delete_bench --data DATA_FOLDER [RUNS]
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,6 +19,15 @@
 #include "students/StudentDeletion.h"
 
 namespace {
+
+// The physical floor of a crash-safe rewrite: the plain read and write, then
+// the file flushed to the disk, as a rewrite that survives a power cut must.
+void PlainReadWriteAndFlush(const std::filesystem::path& path) {
+  bench::PlainReadAndWrite(path);
+  const int fd = ::open(path.c_str(), O_RDWR);
+  ::fsync(fd);
+  ::close(fd);
+}
 
 void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
   std::FILE* out = std::fopen(path.c_str(), "wb");
@@ -91,13 +103,17 @@ int main(int argc, char** argv) {
   deleteTotal = deletes[deletes.size() / 2];
   WriteAll(path, prepared);
   const double plain = bench::MedianSeconds(runs, [&] { bench::PlainReadAndWrite(path); });
+  const double flushed = bench::MedianSeconds(runs, [&] { PlainReadWriteAndFlush(path); });
 
   std::printf("STUDENTS.DAT, %ld records of 600 bytes, median of %d runs\n", records, runs);
   std::printf("  plain sequential read and write            : %8.2f ms (reference)\n", plain * 1e3);
-  std::printf("  lock, read, crash-safe rewrite without one : %8.2f ms  ratio %.2f (goal: at most 2)\n",
-              rewriteTotal * 1e3, rewriteTotal / plain);
-  std::printf("  the whole delete, tables built again       : %8.2f ms  ratio %.2f\n", deleteTotal * 1e3,
-              deleteTotal / plain);
+  std::printf("  the same, flushed (fsync)                  : %8.2f ms (reference of a crash-safe rewrite)\n",
+              flushed * 1e3);
+  std::printf("  lock, read, crash-safe rewrite without one : %8.2f ms  ratio %.2f (goal: at most 2)  (%.2f to the "
+              "flushed reference)\n",
+              rewriteTotal * 1e3, rewriteTotal / plain, rewriteTotal / flushed);
+  std::printf("  the whole delete, tables built again       : %8.2f ms  ratio %.2f  (%.2f to the flushed reference)\n",
+              deleteTotal * 1e3, deleteTotal / plain, deleteTotal / flushed);
   std::filesystem::remove_all(work);
   return 0;
 }
