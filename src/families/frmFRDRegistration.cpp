@@ -81,6 +81,8 @@ void frmFRD::setMemberMode(bool adding, bool dropping) {
   cmdQuit_->setVisible(!normal);
   lblDropHint_->setVisible(dropping);
   lstStudents_->setVisible(adding);
+  // With "&+ Add" as its buddy the label shows its "&+" as the underlined key.
+  Label4_->setBuddy(adding ? findChild<QPushButton*>(QStringLiteral("cmdAdd")) : nullptr);
   if (adding)
     Label4_->setText(QStringLiteral("Select Student, then Click &+Add"));
   else
