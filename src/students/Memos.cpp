@@ -139,8 +139,16 @@ std::optional<Memo2Note> AddMemo2(Session& session, std::int16_t number, std::st
   if (RefuseReadOnly(session)) return std::nullopt;
   Memo2Note added{std::to_string(number), Today(session), Trimmed(initials, kMemo2InitialsWidth),
                   Trimmed(note, kMemo2NoteWidth)};
-  if (!FileRoutine(session, "cmdSave frmMemo2",
-                   [&] { AppendTextFile(session.dialogs, Memo2Path(session), NoteLine(added)); }))
+  if (!FileRoutine(session, "cmdSave frmMemo2", [&] {
+        SharedFile file;
+        file.open(Memo2Path(session), OpenMode::ReadWriteCreate);
+        file.lock(session.dialogs);
+        // A last line without its line end (a file ended by hand, or by an
+        // end-of-file mark) keeps it: the note starts a line of its own.
+        const std::int64_t size = file.size();
+        const bool ended = size == 0 || file.readAt(size - 1, 1) == "\n";
+        file.append((ended ? "" : "\r\n") + NoteLine(added));
+      }))
     return std::nullopt;
   // As the file keeps it: a double quote is stored as a single quote.
   return ParseMemo2(NoteLine(added)).notes.front().value_or(added);

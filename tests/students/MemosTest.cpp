@@ -65,6 +65,15 @@ TEST_F(Memos, Memo2AddsDatedNotesAndDeletesOneByItsContentKeepingTheOthersInOrde
   EXPECT_EQ(ReadMemo2(session, 42).size(), 1u);
 }
 
+// The fuzzer's finding: a file whose last line has no line end (here an old
+// end-of-file mark) would swallow the next note into that line.
+TEST_F(Memos, ANoteAddedAfterALastLineWithoutItsEndStartsALineOfItsOwn) {
+  WriteBytes(Memo2(), "\x1a");
+  ASSERT_TRUE(AddMemo2(session, 42, "JC", "Wants Tuesdays"));
+  EXPECT_EQ(ReadBytes(Memo2()), "\x1a\r\n\"42\",\"2026/12/12\",\"JC\",\"Wants Tuesdays\"\r\n");
+  EXPECT_EQ(ReadMemo2(session, 42).size(), 1u);
+}
+
 TEST_F(Memos, EmailAddressesAreWrittenAndRemovedWithACopyOfThePreviousFile) {
   EXPECT_EQ(ReadEmailAddresses(session, EmailOwner::Student, 42)->firstAddress, "");
   dialogs.expect("Ok . . .");
