@@ -12,5 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteLastNumbers(fuzzing.session, path, read);
   const LastNumbers again = ReadLastNumbers(fuzzing.session, path);
   fuzz::Expect(again.student == read.student && again.family == read.family, "LastNums.DAT changed on its way back");
+  // Registration raises one number by one, under the file's lock, never past 32000.
+  const std::optional<int> next = TakeNextNumber(fuzzing.session, path, NumberKind::Student);
+  const LastNumbers raised = ReadLastNumbers(fuzzing.session, path);
+  if (read.student >= kHighestNumber) {
+    fuzz::Expect(!next && raised.student == read.student, "a number above 32000 was issued");
+  } else {
+    fuzz::Expect(next && *next == std::max(read.student, 0) + 1 && raised.student == *next &&
+                     raised.family == read.family,
+                 "the next number is not the last one raised by one");
+  }
   return 0;
 }

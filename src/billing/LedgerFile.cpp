@@ -32,6 +32,9 @@ bool OpenExistingLedger(Session& session, RecordFile& ledger, AccountKind kind, 
     ledger.lock(session.dialogs);
   } catch (const PathNotFound&) {
     throw;
+  } catch (const FileNotUsable&) {
+    // The system refused (a failing disk): not the same as no ledger.
+    throw;
   } catch (const OtherFileError&) {
     if (FileExists(path)) throw;
     ledger.close();

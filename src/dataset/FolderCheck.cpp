@@ -82,6 +82,11 @@ void CheckProgramRecordFiles(const std::filesystem::path& programFolder, CheckRe
     const auto size = std::filesystem::file_size(programFolder / file.name, ec);
     if (!ec && size % file.recordLength != 0) ReportDamagedFile(file.name, size, file.recordLength, report);
   }
+  // The file of friends: deleted students kept whole.
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(programFolder / kFriendsFolder / kFriendsFile.name, ec);
+  if (!ec && size % kFriendsFile.recordLength != 0)
+    ReportDamagedFile(std::string(kFriendsFolder) + "/" + kFriendsFile.name, size, kFriendsFile.recordLength, report);
 }
 
 }  // namespace

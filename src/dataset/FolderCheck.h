@@ -33,6 +33,9 @@
 //   category untaxed with a fee above 0 and at most 99, an unused one rate 0
 //   and type "V"; CODES.DAT 55 quoted entries of 22 characters, each tuition
 //   scale 14 plain amounts;
+// - XSTUDENT.DAT and XFAMILY.DAT, when present, hold one quoted line per
+//   permanent delete, "<name>, No. <number>, mm-dd-yyyy"; NonStud/NonStud.Dat
+//   in the program folder holds whole student records;
 // - 0000-00.DAT is needed when the Practice Year is there, LastNums.DAT when
 //   any other year is; each is two whole numbers, plain or quoted (they may be
 //   below the numbers in use: the user sets them).

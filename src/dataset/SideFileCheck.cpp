@@ -1,3 +1,4 @@
+#include <cctype>
 #include <optional>
 
 #include "billing/IncomeCategories.h"
@@ -126,9 +127,40 @@ void CheckScale(const std::optional<std::string>& text, const char* name, CheckR
       Problem(report, name, i, "\"" + lines[i] + "\" is not an amount of 0 or more");
 }
 
+// "<name>, No. <number>, mm-dd-yyyy" as one quoted line.
+bool IsDeletedLine(const std::string& line) {
+  std::string text;
+  if (!Quoted(line, text)) return false;
+  const std::size_t no = text.rfind(", No. ");
+  if (no == std::string::npos || no == 0) return false;
+  const std::string rest = text.substr(no + 6);
+  const std::size_t comma = rest.find(", ");
+  if (comma == std::string::npos || comma == 0 || comma > 5) return false;
+  for (std::size_t i = 0; i < comma; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(rest[i]))) return false;
+  const std::string date = rest.substr(comma + 2);
+  if (date.size() != 10 || date[2] != '-' || date[5] != '-') return false;
+  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!std::isdigit(static_cast<unsigned char>(date[i]))) return false;
+  return true;
+}
+
+// The lists of deleted students and families, when present: one line per
+// permanent delete.
+void CheckDeletedLists(const std::filesystem::path& folder, CheckReport& report) {
+  for (const char* name : {kDeletedStudentsFile.name, kDeletedFamiliesFile.name}) {
+    const std::optional<std::string> text = ReadIfPresent(folder / name);
+    if (!text) continue;
+    const std::vector<std::string> lines = TextLines(*text);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (!IsDeletedLine(lines[i])) Problem(report, name, i, "not a quoted \"<name>, No. <number>, mm-dd-yyyy\"");
+  }
+}
+
 }  // namespace
 
 void CheckSideFiles(const CheckedFolder& data, CheckReport& report) {
+  CheckDeletedLists(data.folder, report);
   CheckMonths(data.folder, report);
   CheckNonStudentCategories(data.folder, report);
   CheckCodes(data.folder, report);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -139,9 +140,12 @@ QWidget* frmFRD::buildFields() {
   auto* owes = new QHBoxLayout;
   owes->addWidget(cmdOwes_);
   for (const char* name : {"cmdEMail", "cmdPhone"}) {
-    QPushButton* button = CommandButton(panel, name, QString::fromLatin1(name) == "cmdEMail" ? "E" : "Tel");
+    const bool email = QString::fromLatin1(name) == "cmdEMail";
+    QPushButton* button = CommandButton(panel, name, email ? "E" : "Tel");
     FitButtonToCaption(button);
-    button->setEnabled(false);
+    // The dialer arrives later.
+    button->setEnabled(email);
+    if (email) connect(button, &QPushButton::clicked, this, [this] { command([&] { emailAddresses(); }); });
     owes->addWidget(button);
   }
   owes->addStretch();
@@ -176,15 +180,35 @@ QWidget* frmFRD::buildFields() {
   auto* lblGoToSRD = NamedLabel(panel, QStringLiteral("lblGoToSRD"),
                                 QStringLiteral("To go to the SRD of a student in this family,\nclick the student."));
   members->addWidget(lblGoToSRD);
-  for (const auto& [name, caption, tip] :
-       {std::tuple{"cmdAdd", "&+ Add", " Add A Student To This Family "},
-        std::tuple{"cmdDrop", "&- Drop", " Drop A Student From This Family "}}) {
+  for (const auto& [name, caption, tip, command] :
+       {std::tuple{"cmdAdd", "&+ Add", " Add A Student To This Family ", &frmFRD::addMember},
+        std::tuple{"cmdDrop", "&- Drop", " Drop A Student From This Family ", &frmFRD::dropMember}}) {
     QPushButton* button = CommandButton(panel, name, QString::fromLatin1(caption), QString::fromLatin1(tip));
     FitButtonToCaption(button);
-    button->setEnabled(false);
+    connect(button, &QPushButton::clicked, this, [this, command = command] { this->command([&] { (this->*command)(); }); });
     members->addWidget(button);
   }
+  lblDropHint_ = NamedLabel(panel, QStringLiteral("lblDropHint"),
+                            QStringLiteral(" Double Click to      select a member     or"));
+  lblDropHint_->setWordWrap(true);
+  lblDropHint_->hide();
+  members->addWidget(lblDropHint_);
+  cmdQuit_ = CommandButton(panel, "cmdQuit", QStringLiteral("&Quit"), QStringLiteral(" Leave Without A Change "));
+  FitButtonToCaption(cmdQuit_);
+  cmdQuit_->hide();
+  connect(cmdQuit_, &QPushButton::clicked, this, [this] { command([&] { quitMemberMode(); }); });
+  members->addWidget(cmdQuit_);
   members->addStretch();
+  connect(lstMembers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (dropping_) command([&] { dropMemberAt(lstMembers_->row(item)); });
+  });
+  // The add mode's pick list of the students in no family, under Label4 (which
+  // tells what to do with it).
+  lstStudents_ = new QListWidget(panel);
+  lstStudents_->setObjectName(QStringLiteral("lstStudents"));
+  lstStudents_->setFont(fixed);
+  lstStudents_->hide();
+  grid->addWidget(lstStudents_, 5, 2, 5, 2);
   grid->addLayout(members, 10, 3);
   grid->setColumnStretch(1, 1);
   return panel;
@@ -241,7 +265,16 @@ bool frmFRD::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (watched == cboName_ && event->type() == QEvent::FocusIn) undoField_ = -1;
+  if (watched == cboName_ && event->type() == QEvent::FocusIn) {
+    undoField_ = -1;
+    // Entering the name box of an empty file registers the first family; the
+    // focus coming back after a box is not the user entering it.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool entered = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (entered && session_.familyTables.nameList.empty() && isEnabled() && !adding_ && !dropping_)
+      QMetaObject::invokeMethod(this, [this] { command([&] { registerNewFamily(); }); }, Qt::QueuedConnection);
+  }
   const bool click = event->type() == QEvent::MouseButtonPress &&
                      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
   const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;

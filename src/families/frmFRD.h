@@ -42,6 +42,11 @@ class frmFRD : public QMainWindow {
     showStudent_ = std::move(showStudent);
     postingDateChanged_ = std::move(postingDateChanged);
   }
+  // How a member about to be dropped becomes the Student Record Display's
+  // current student, the display staying where it is.
+  void setMemberToStudentDisplay(std::function<void(std::int16_t studentNumber)> selectStudent) {
+    selectStudent_ = std::move(selectStudent);
+  }
 
   // Where button 10 ("Lis&ts") leads: the Lists window, this window disabled meanwhile.
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
@@ -99,6 +104,24 @@ class frmFRD : public QMainWindow {
   void creditCard();
   void showHelp(const HelpTopic& topic);
 
+  // Families entering and leaving, and members (frmFRDRegistration.cpp).
+  void registerNewFamily();
+  void transferFamily();
+  void deleteFamily();
+  // "&+ Add": the add mode (the pick list, or the number asked); with an
+  // entry of the pick list chosen, that student joins.
+  void addMember();
+  // "&- Drop": the drop mode; a double click on a member drops it.
+  void dropMember();
+  void dropMemberAt(int row);
+  // "&Quit" and Esc: the add or drop mode ends, nothing changed.
+  void quitMemberMode();
+  // The family's Memo 1, and the e-mail window of its two addresses.
+  void memo();
+  void emailAddresses();
+  bool adding() const { return adding_; }
+  bool dropping() const { return dropping_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -140,12 +163,20 @@ class frmFRD : public QMainWindow {
   void setEntryText(int entry, const std::string& text);
   std::string entryText(int entry) const;
   void memberClicked(QListWidgetItem* item);
+  // Add or drop mode: everything but what the mode uses disabled; both false:
+  // back to normal.
+  void setMemberMode(bool adding, bool dropping);
+  void showFamilyAtRecord(std::int64_t recordNum);
 
   Session& session_;
   std::function<void()> showLists_;
   std::function<void()> toMainWindow_;
   std::function<void(std::int16_t)> showStudent_;
   std::function<void()> postingDateChanged_;
+  std::function<void(std::int16_t)> selectStudent_;
+  bool adding_ = false;
+  bool dropping_ = false;
+  std::vector<QPushButton*> disabledByMode_;  // enabled again when the mode ends
 
   FamilyRecord current_;
   int currentListIndex_ = -1;
@@ -178,6 +209,9 @@ class frmFRD : public QMainWindow {
   QLabel* lblIncDate_ = nullptr;
   QLabel* lblFYandStudio_ = nullptr;
   QListWidget* lstMembers_ = nullptr;
+  QListWidget* lstStudents_ = nullptr;  // the add mode's pick list
+  QPushButton* cmdQuit_ = nullptr;
+  QLabel* lblDropHint_ = nullptr;
   QPushButton* cmdOwes_ = nullptr;
 };
 

@@ -24,7 +24,8 @@
 namespace pv {
 
 void frmFRD::toMainWindow() {
-  // An add or drop in progress, once members are added and dropped here, ends first.
+  // An add or drop in progress ends first, as "&Quit" ends it.
+  if (adding_ || dropping_) setMemberMode(false, false);
   updateCurrentFamily();
   session_.returnTo = '\0';
   for (QLineEdit* box : txtFRD_) SetTextBoxEnabled(box, true);
@@ -104,9 +105,8 @@ void frmFRD::hiddenDelete() {
   const std::optional<std::string> typed = session_.dialogs.input(InputBox{});
   if (!typed || !HiddenDeleteCodeMatches(*typed, currentFamilyNumber_)) return;
   session_.dialogs.beep();
-  // Delete This Family runs here whether or not its menu item is enabled,
-  // once deleting families is part of the program.
-  HiddenDeleteAllowed(session_, current_);
+  // Only what the enabled menu item would delete.
+  if (HiddenDeleteAllowed(session_, current_)) deleteFamily();
 }
 
 void frmFRD::copyFamily() {

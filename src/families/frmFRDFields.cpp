@@ -47,7 +47,8 @@ void frmFRD::undo() {
 }
 
 void frmFRD::memberClicked(QListWidgetItem* item) {
-  if (!item) return;
+  // In drop mode the member is chosen by a double click.
+  if (!item || dropping_) return;
   const auto number = item->data(Qt::UserRole).value<std::int16_t>();
   command([&] {
     if (number <= 0 || session_.studentTables.nameList.empty() || !showStudent_) return;

@@ -17,14 +17,14 @@ namespace pv {
 namespace {
 
 // The commands whose windows later work brings (the money windows and the
-// ledger, apportioning, the query, the other working windows, registration,
-// transfer and deletion, members added and dropped, the memo, e-mail and the
-// dialer). Enabling one is removing it here and connecting it.
+// ledger, apportioning, the query, the other working windows and the dialer).
+// Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuCharge",   "mnuPayment",  "mnuAdjustment", "mnuLedger",   "cmdMenu0",  "cmdMenu1",  "cmdMenu2",
     "cmdMenu12",   "cmdOwes",     "mnuApportion",  "mnuQuery",    "cmdMenu4",  "cmdMenu6",
-    "cmdMenu9",    "mnuRegister",   "cmdMenu15",   "mnuTransfer", "mnuDelete", "cmdAdd",
-    "cmdDrop",     "mnuMemo",     "cmdEMail",      "cmdPhone",    "mnuAddStudentMethod",
+    "cmdMenu9",    "cmdPhone",
+    // Stays disabled: the way of adding is the setting's.
+    "mnuAddStudentMethod",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -118,15 +118,15 @@ void frmFRD::buildMenus() {
 
   QMenu* options = topMenu("mnuOptions", QStringLiteral("&Options"));
   addCommand(options, "mnuRegister", QStringLiteral("&Register A New Family"), QKeySequence(Qt::CTRL | Qt::Key_N),
-             nullptr);
+             &frmFRD::registerNewFamily);
   addHelp(options, "mnuRegisterHelp", QStringLiteral("    ^ Help"), kRegisterFamilyHelp);
   addCommand(options, "mnuTransfer", QStringLiteral("&Transfer A Family"), QKeySequence(Qt::CTRL | Qt::Key_T),
-             nullptr);
+             &frmFRD::transferFamily);
   addHelp(options, "mnuTransferHelp", QStringLiteral("    ^ Help"), kTransferFamilyHelp);
   options->addSeparator();
   addCommand(options, "mnuChangeName", QStringLiteral("&Change This Family's Name"), {}, &frmFRD::changeName);
   addCommand(options, "mnuDelete", QStringLiteral("&Delete This Family"), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-             nullptr);
+             &frmFRD::deleteFamily);
   addCommand(options, "mnuTemporaryDelete", QStringLiteral("Temporarily Delete This Family"), {},
              &frmFRD::temporarilyDelete);
   addHelp(options, "mnuDeleteHelp", QStringLiteral("    ^ Help"), kDeleteFamiliesHelp);
@@ -147,7 +147,8 @@ void frmFRD::buildMenus() {
   QMenu* more = topMenu("mnuShowMoreInfo", QStringLiteral("&Show More Info"));
   addCommand(more, "mnuEMail", QStringLiteral("&E-Mail Address"), QKeySequence(Qt::CTRL | Qt::Key_E),
              &frmFRD::emailAddress);
-  addCommand(more, "mnuMemo", QStringLiteral("&Memo (Show / Edit)"), QKeySequence(Qt::CTRL | Qt::Key_M), nullptr);
+  addCommand(more, "mnuMemo", QStringLiteral("&Memo (Show / Edit)"), QKeySequence(Qt::CTRL | Qt::Key_M),
+             &frmFRD::memo);
   addCommand(more, "mnuRegistrationDate", QStringLiteral("Re&gristration Date"), QKeySequence(Qt::CTRL | Qt::Key_G),
              &frmFRD::registrationDate);
 
@@ -186,7 +187,7 @@ QWidget* frmFRD::buildButtons() {
       {7, "&Posting", " Income Categories ", &frmFRD::incomeCategories},
       {9, "Atte&nd", " Attendance ", nullptr},
       {10, "Lis&ts", " Lists ", &frmFRD::lists},
-      {15, "New", " Register A New Family ", nullptr},
+      {15, "New", " Register A New Family ", &frmFRD::registerNewFamily},
   };
   auto* first = new QHBoxLayout;
   for (const Button& b : money) {

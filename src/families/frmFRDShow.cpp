@@ -23,8 +23,9 @@ namespace pv {
 void frmFRD::command(const std::function<void()>& body) {
   RunGuarded(session_, [&] {
     const std::int64_t known = session_.knownFamilyCount;
+    const std::uint64_t builtFrom = session_.familyTables.builtFrom;
     CheckNetworkCounts(session_);
-    if (session_.knownFamilyCount != known) afterNetworkCheck();
+    if (session_.knownFamilyCount != known || session_.familyTables.builtFrom != builtFrom) afterNetworkCheck();
     body();
   });
 }

@@ -76,23 +76,30 @@ void AnnounceNetworkChange(Session& session, const std::string& records) {
 
 void CheckNetworkCounts(Session& session) {
   FileRoutine(session, "General CheckNetworkCounts Brindel_bas", [&] {
-    if (!session.StudentFileLocked()) {
-      OpenStudent(session);
-      session.studentFile.close();
-    }
-    if (!session.FamilyFileLocked()) {
-      OpenFamily(session);
-      session.familyFile.close();
-    }
+    // A file replaced since the tables were built (a permanent delete moves
+    // records) calls for new tables even when the count came out the same.
+    auto replaced = [](const RecordFile& file, std::uint64_t builtFrom) {
+      return file.isOpen() && builtFrom != 0 && file.identity() != builtFrom;
+    };
+    if (!session.StudentFileLocked()) OpenStudent(session);
+    const bool studentsReplaced = replaced(session.studentFile, session.studentTables.builtFrom);
+    if (!session.StudentFileLocked()) session.studentFile.close();
+    if (!session.FamilyFileLocked()) OpenFamily(session);
+    const bool familiesReplaced = replaced(session.familyFile, session.familyTables.builtFrom);
+    if (!session.FamilyFileLocked()) session.familyFile.close();
     if (session.knownStudentCount != session.studentCount) {
       AnnounceNetworkChange(session, "student");
       RebuildStudentTables(session);
       session.knownStudentCount = session.studentCount;
+    } else if (studentsReplaced) {
+      RebuildStudentTables(session);
     }
     if (session.knownFamilyCount != session.familyCount) {
       AnnounceNetworkChange(session, "family");
       RebuildFamilyTables(session);
       session.knownFamilyCount = session.familyCount;
+    } else if (familiesReplaced) {
+      RebuildFamilyTables(session);
     }
   });
 }

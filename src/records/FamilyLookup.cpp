@@ -9,15 +9,18 @@ namespace pv {
 
 void LoadFamilyTables(Session& session) {
   NamedRecordsImage image;
+  std::uint64_t identity = 0;
   session.dialogs.setBusyPointer(true);
   const bool read = FileRoutine(session, "General LoadFamilies frmFRD", [&] {
     FamilyFileHold hold(session);
     image = ReadNamedRecords(session.familyFile);
     session.familyCount = image.count;
+    identity = session.familyFile.identity();
   });
   session.dialogs.setBusyPointer(false);
   if (!read) return;
   FamilyTables& tables = session.familyTables;
+  tables.builtFrom = identity;
   const Alphabetical sorted = SortByName(image);
   tables.nameList = BuildNameList(image, sorted);
   tables.FamilyNameOrder = BuildNameOrder(sorted);

@@ -42,6 +42,10 @@ inline constexpr FileName kLastFontFile{"LastFont.Dat", 0};
 inline constexpr FileName kPasswordFile{"JEC.DAT", 2};
 inline constexpr FileName kAddressFile{"Address.dat", 0};
 inline constexpr FileName kHelpFile{"PV80Help.txt", 0};
+// The file of friends: deleted students kept on request, in a folder of its own.
+inline constexpr const char* kFriendsFolder = "NonStud";
+inline constexpr FileName kFriendsFile{"NonStud.Dat", 600};
+inline constexpr FileName kMemo2File{"Memo2.txt", 0};  // data folder
 
 // The settings file
 inline constexpr FileName kSettingsFile{"PVWSTUD.INI", 0};

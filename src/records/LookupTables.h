@@ -23,6 +23,10 @@ struct StudentTables {
   std::vector<std::int32_t> StudentNameOrder;
   // Entries 1 to StudentCount: entry r is the StudentNumber of record r.
   std::vector<std::int16_t> StudentNumberTable;
+  // The identity of the STUDENTS.DAT they were built from (SharedFile::identity):
+  // a permanent delete elsewhere replaces the file and moves records, even when
+  // a registration meanwhile leaves the count as it was.
+  std::uint64_t builtFrom = 0;
 };
 
 // The twins for FAMILY.DAT: the name list of the Family Record Display, the
@@ -31,6 +35,7 @@ struct FamilyTables {
   std::vector<NameListItem> nameList;
   std::vector<std::int32_t> FamilyNameOrder;
   std::vector<std::int16_t> FamilyNumberTable;
+  std::uint64_t builtFrom = 0;  // the FAMILY.DAT they were built from
 };
 
 }  // namespace pv

@@ -196,6 +196,13 @@ bool OsFile::isFileAt(const std::filesystem::path& path) const {
   return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
 }
 
+std::uint64_t OsFile::identity() const {
+  RequireOpen(fd_);
+  struct stat mine{};
+  if (::fstat(fd_, &mine) != 0) return 0;
+  return (static_cast<std::uint64_t>(mine.st_dev) << 40) ^ static_cast<std::uint64_t>(mine.st_ino);
+}
+
 void OsFile::copyModeTo(const OsFile& other) const {
   RequireOpen(fd_);
   RequireOpen(other.fd_);

@@ -52,6 +52,9 @@ class OsFile {
 
   // True when the path still names the file this descriptor has open.
   bool isFileAt(const std::filesystem::path& path) const;
+  // The file this descriptor has open, as the system tells files apart: a file
+  // replaced by a rewrite has another identity than the one it replaced.
+  std::uint64_t identity() const;
   // Gives the file at `path` the same permission bits as this one.
   void copyModeTo(const OsFile& other) const;
 

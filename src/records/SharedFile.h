@@ -25,6 +25,8 @@ class SharedFile {
   bool isOpen() const { return file_.isOpen(); }
   void close();  // releases the lock first
   const std::filesystem::path& path() const { return path_; }
+  // Which file is open (OsFile::identity); a rewrite gives the path another.
+  std::uint64_t identity() const { return file_.identity(); }
 
   // Takes the whole-file lock. While another workstation holds it: beep, the
   // file-sharing box, and after Ok try again, without limit. Once taken, the

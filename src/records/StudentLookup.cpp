@@ -21,11 +21,13 @@ namespace {
 using StudentFileImage = NamedRecordsImage;
 
 // Reads the file whole through the routine at `location`; false on a quiet failure.
-bool ReadStudentFile(Session& session, std::string_view location, StudentFileImage& image) {
+bool ReadStudentFile(Session& session, std::string_view location, StudentFileImage& image,
+                     std::uint64_t* identity = nullptr) {
   return FileRoutine(session, location, [&] {
     StudentFileHold hold(session);
     image = ReadNamedRecords(session.studentFile);
     session.studentCount = image.count;
+    if (identity) *identity = session.studentFile.identity();
   });
 }
 
@@ -66,9 +68,9 @@ void WarnOfDuplicates(Session& session, const StudentFileImage& image, const Alp
 }
 
 // LoadStudents reads under the busy pointer.
-bool ReadForNameList(Session& session, StudentFileImage& image) {
+bool ReadForNameList(Session& session, StudentFileImage& image, std::uint64_t* identity = nullptr) {
   session.dialogs.setBusyPointer(true);
-  const bool read = ReadStudentFile(session, "General LoadStudents frmSRD", image);
+  const bool read = ReadStudentFile(session, "General LoadStudents frmSRD", image, identity);
   session.dialogs.setBusyPointer(false);
   return read;
 }
@@ -101,8 +103,10 @@ void MakeSTNumbers(Session& session) {
 
 void LoadStudentTables(Session& session) {
   StudentFileImage image;
-  if (!ReadForNameList(session, image)) return;
+  std::uint64_t identity = 0;
+  if (!ReadForNameList(session, image, &identity)) return;
   StudentTables& tables = session.studentTables;
+  tables.builtFrom = identity;
   const Alphabetical sorted = SortByName(image);
   tables.nameList = BuildNameList(image, sorted);
   tables.StudentNameOrder = BuildNameOrder(sorted);

@@ -91,7 +91,11 @@ TextRecordWriter& TextRecordWriter::write(std::initializer_list<TextValue> value
     if (!first) text_ += ',';
     first = false;
     if (const auto* text = std::get_if<std::string>(&value)) {
-      text_ += '"' + *text + '"';
+      // A double quote inside would end the value early on reading: it is
+      // stored as a single quote.
+      std::string quoted = *text;
+      std::replace(quoted.begin(), quoted.end(), '"', '\'');
+      text_ += '"' + quoted + '"';
     } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
       text_ += std::to_string(*whole);
     } else if (const auto* number = std::get_if<double>(&value)) {

@@ -57,6 +57,10 @@ void QtStartupWindows::connectDisplays() {
         [this] {
           if (srd_) srd_->showIncomeDate();
         });
+  if (frd_)
+    frd_->setMemberToStudentDisplay([this](std::int16_t studentNumber) {
+      if (srd_) srd_->selectStudent(studentNumber);
+    });
 }
 
 // Leaving the Lists window shows the SRD at a student (0: its own), the FRD at

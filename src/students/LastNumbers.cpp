@@ -1,7 +1,10 @@
 #include "students/LastNumbers.h"
 
+#include <algorithm>
+
 #include "records/FileErrors.h"
 #include "records/FileNames.h"
+#include "records/SharedFile.h"
 #include "records/TextFile.h"
 #include "records/TextRecords.h"
 
@@ -12,20 +15,44 @@ std::filesystem::path LastNumbersPath(const Session& session) {
   return session.programFolder() / (practice ? kPracticeNumbersFile.name : kLastNumbersFile.name);
 }
 
-LastNumbers ReadLastNumbers(Session& session, const std::filesystem::path& path) {
+namespace {
+
+LastNumbers ParseLastNumbers(std::string content) {
   LastNumbers numbers;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return numbers;
-  TextRecordReader reader(ReadTextFile(session.dialogs, path));
+  TextRecordReader reader(std::move(content));
   if (!reader.atEndOfFields()) numbers.student = WholeValue(reader.field());
   if (!reader.atEndOfFields()) numbers.family = WholeValue(reader.field());
   return numbers;
 }
 
-void WriteLastNumbers(Session& session, const std::filesystem::path& path, const LastNumbers& numbers) {
+std::string LastNumbersText(const LastNumbers& numbers) {
   TextRecordWriter writer;
   writer.write({std::int64_t{numbers.student}}).write({std::int64_t{numbers.family}});
-  RewriteTextFile(session.dialogs, path, writer.text());
+  return writer.text();
+}
+
+}  // namespace
+
+LastNumbers ReadLastNumbers(Session& session, const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};
+  return ParseLastNumbers(ReadTextFile(session.dialogs, path));
+}
+
+void WriteLastNumbers(Session& session, const std::filesystem::path& path, const LastNumbers& numbers) {
+  RewriteTextFile(session.dialogs, path, LastNumbersText(numbers));
+}
+
+std::optional<int> TakeNextNumber(Session& session, const std::filesystem::path& path, NumberKind kind) {
+  SharedFile file;
+  file.open(path, OpenMode::ReadWriteCreate);
+  file.lock(session.dialogs);
+  LastNumbers numbers = ParseLastNumbers(file.readAll());
+  int& last = kind == NumberKind::Student ? numbers.student : numbers.family;
+  if (last >= kHighestNumber) return std::nullopt;
+  last = std::max(last, 0) + 1;
+  file.replace(LastNumbersText(numbers));
+  return last;
 }
 
 }  // namespace pv

@@ -18,5 +18,7 @@ inline const HelpTopic kSrdHelp{1879, 1901, "Student Record Display (SRD)"};
 // The tuition label; the tuition field opens the same lines as a reminder.
 inline const HelpTopic kStudentTuitionHelp{1679, 1707, "The Student Tuition Field"};
 inline const HelpTopic kStudentTuitionReminderHelp{1679, 1707, "Student Tuition Field Reminder"};
+// Memo 2 has lines of its own past those the other windows use.
+inline const HelpTopic kMemo2Help{2122, 2134, "Memo 2"};
 
 }  // namespace pv

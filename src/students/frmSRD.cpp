@@ -63,6 +63,7 @@ frmSRD::frmSRD(Session& session, std::function<void()> toMainWindow)
   lblBanner_ = NamedLabel(central, QStringLiteral("lblBanner"));
   lblBanner_->setAlignment(Qt::AlignCenter);
   lblBanner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblBanner_->installEventFilter(this);
   layout->addWidget(lblBanner_);
   buildMenus();
 
@@ -299,6 +300,10 @@ bool frmSRD::eventFilter(QObject* watched, QEvent* event) {
   }
   if (click && watched == lblSRD_[kTuitionEntry]) {
     RunGuarded(session_, [&] { showHelp(kStudentTuitionHelp); });
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonDblClick && watched == lblBanner_) {
+    command([&] { hiddenDelete(); });
     return true;
   }
   if (event->type() == QEvent::MouseButtonDblClick && watched == lblIncomeDate_) {

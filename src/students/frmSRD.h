@@ -57,6 +57,9 @@ class frmSRD : public QMainWindow {
   void showStudentFromFamilyDisplay(std::int16_t studentNumber);
   // The income date line, after a new posting date.
   void showIncomeDate();
+  // The student numbered `studentNumber` becomes the current student, the
+  // window staying as it is (shown or hidden): the member a family drops.
+  void selectStudent(std::int16_t studentNumber);
 
   // ShowAStudent: the student at position `listIndex` of the name list.
   void showAStudent(int listIndex);
@@ -102,6 +105,20 @@ class frmSRD : public QMainWindow {
   void incomeCategories();
   void showHelp(const HelpTopic& topic);
 
+  // Students entering and leaving (frmSRDRegistration.cpp).
+  void registerNewStudent();
+  void transferStudent();
+  void temporarilyDeleteStudent();
+  void permanentlyDeleteStudent();
+  // The double-click on the bottom banner: the access code, then the
+  // permanent delete, for a student the delete commands would take.
+  void hiddenDelete();
+
+  // Memo 1, Memo 2 and the e-mail window (frmSRDMemos.cpp).
+  void memo1();
+  void memo2();
+  void emailAddresses();
+
   // Enrolment (frmSRDEnrolment.cpp): "+ Add", "- Drop", "All" and "Quit",
   // and the double-clicks on the class picker and, in drop mode, the schedule.
   void addClass();
@@ -143,6 +160,9 @@ class frmSRD : public QMainWindow {
   bool changeClasses(std::string_view location, const std::function<ClassMoves(StudentRecord&)>& change);
 
   void toFamilyDisplay(std::int16_t familyNumber);
+  // The student whose record is `recordNum` (or the nearest before it), after
+  // the name list was built again.
+  void showRecord(std::int64_t recordNum);
 
   // Showing (frmSRDShow.cpp).
   void fillNameList();

@@ -27,8 +27,8 @@ void frmSRD::fieldEntered(int entry) {
     showHelp(kStudentTuitionHelp);
   }
   if (session_.studentTables.nameList.empty()) {
-    // Registering the first student is the next step, once registration is part of the program.
     MsgNoStudents(session_);
+    registerNewStudent();
     return;
   }
   const std::string shown = entryText(entry);
@@ -61,6 +61,15 @@ void frmSRD::fieldLeft(int entry) {
   } else if (text.empty()) {
     setEntryText(entry, TextOnExit(entry, text));
     showAgain = entry == kCodesEntry;
+  }
+  if (entry == kCodesEntry && temporarilyDeleted_ && entryText(entry).rfind('t', 0) != 0) {
+    // Codes typed over the "t" reinstate the student: a change of data.
+    if (RefuseReadOnly(session_)) {
+      setEntryText(entry, savedTexts_[entry]);
+      typedInto_.reset(static_cast<std::size_t>(entry));
+      return;
+    }
+    showAgain = true;
   }
   updateCurrentStudent();
   if (showAgain) reshowCurrent();

@@ -15,15 +15,14 @@
 namespace pv {
 namespace {
 
-// The commands whose windows later work brings (the money windows, enrolment, registration, transfer and deletes, memos and e-mail,
+// The commands whose windows later work brings (the money windows,
 // the dialer and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuCharge",   "mnuPayment", "mnuAdjustment", "mnuLedger",   "cmdCharge",         "cmdPay",
     "cmdAdjust",   "cmdLedger",  "cmdDollar",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdAttend",
-    "mnuRegister", "cmdNew",       "mnuTransfer", "mnuPermanentDelete", "mnuTemporaryDelete",
-    "mnuMemo1",    "mnuMemo2",   "cmdEmail",      "cmdTelephone",
+    "cmdTelephone",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -109,17 +108,18 @@ void frmSRD::buildMenus() {
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("mnuOptions"));
-  addLaterCommand(options, "mnuRegister", QStringLiteral("Register A &New Student"),
-                  QKeySequence(Qt::CTRL | Qt::Key_N));
+  addCommand(options, "mnuRegister", QStringLiteral("Register A &New Student"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             &frmSRD::registerNewStudent);
   addHelp(options, "mnuRegisterHelp", QStringLiteral("    ^ Help"), kRegisterStudentHelp);
-  addLaterCommand(options, "mnuTransfer", QStringLiteral("&Transfer A Student"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  addCommand(options, "mnuTransfer", QStringLiteral("&Transfer A Student"), QKeySequence(Qt::CTRL | Qt::Key_T),
+             &frmSRD::transferStudent);
   addHelp(options, "mnuTransferHelp", QStringLiteral("    ^ Help"), kTransferStudentHelp);
   options->addSeparator();
   addCommand(options, "mnuChangeName", QStringLiteral("C&hange This Student's Name"), {}, &frmSRD::changeName);
-  addLaterCommand(options, "mnuPermanentDelete", QStringLiteral("&Permanently Delete This Student"),
-                  QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-  addLaterCommand(options, "mnuTemporaryDelete", QStringLiteral("T&emporarily Delete This Student"),
-                  QKeySequence(Qt::CTRL | Qt::Key_F5));
+  addCommand(options, "mnuPermanentDelete", QStringLiteral("&Permanently Delete This Student"),
+             QKeySequence(Qt::SHIFT | Qt::Key_Delete), &frmSRD::permanentlyDeleteStudent);
+  addCommand(options, "mnuTemporaryDelete", QStringLiteral("T&emporarily Delete This Student"),
+             QKeySequence(Qt::CTRL | Qt::Key_F5), &frmSRD::temporarilyDeleteStudent);
   addHelp(options, "mnuDeleteHelp", QStringLiteral("    ^ Help"), kDeleteStudentsHelp);
   options->addSeparator();
   addCommand(options, "mnuCreditCard", QStringLiteral("&Automatic Credit Card Payment"),
@@ -145,8 +145,8 @@ void frmSRD::buildMenus() {
   more->setObjectName(QStringLiteral("mnuShowMoreInfo"));
   addCommand(more, "mnuCodeDefinition", QStringLiteral("&Code Definition"), QKeySequence(Qt::CTRL | Qt::Key_O),
              &frmSRD::codeDefinition);
-  addLaterCommand(more, "mnuMemo1", QStringLiteral("Memo &1"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-  addLaterCommand(more, "mnuMemo2", QStringLiteral("Memo &2"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+  addCommand(more, "mnuMemo1", QStringLiteral("Memo &1"), QKeySequence(Qt::SHIFT | Qt::Key_F1), &frmSRD::memo1);
+  addCommand(more, "mnuMemo2", QStringLiteral("Memo &2"), QKeySequence(Qt::SHIFT | Qt::Key_F2), &frmSRD::memo2);
   addCommand(more, "mnuPicture", QStringLiteral("&Picture (Show/Hide)"), QKeySequence(Qt::CTRL | Qt::Key_P),
              &frmSRD::togglePicture);
   addCommand(more, "mnuPreviousStatement", QStringLiteral("Previous &Statement"), QKeySequence(Qt::CTRL | Qt::Key_V),
@@ -179,7 +179,7 @@ QWidget* frmSRD::buildButtons() {
                          addButton("cmdLedger", QStringLiteral("Ledger"), QStringLiteral(" Show The Ledger "), nullptr)})
     money->addWidget(b);
   cmdDollar_ = addButton("cmdDollar", QString(), QStringLiteral(" This Student Owes Money "), nullptr);
-  cmdEmail_ = addButton("cmdEmail", QString(), QStringLiteral(" E-Mail Addresses "), nullptr);
+  cmdEmail_ = addButton("cmdEmail", QString(), QStringLiteral(" E-Mail Addresses "), &frmSRD::emailAddresses);
   for (QPushButton* b : {cmdDollar_, cmdEmail_}) {
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("$$$$")));
     setIndicatorCaption(b, QString());
@@ -214,7 +214,8 @@ QWidget* frmSRD::buildButtons() {
                                &frmSRD::incomeCategories));
   windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), nullptr));
   windows->addWidget(addButton("cmdLists", QStringLiteral("Lis&ts"), QStringLiteral(" Lists "), &frmSRD::lists));
-  windows->addWidget(addButton("cmdNew", QStringLiteral("New"), QStringLiteral(" Register A New Student "), nullptr));
+  windows->addWidget(addButton("cmdNew", QStringLiteral("New"), QStringLiteral(" Register A New Student "),
+                               &frmSRD::registerNewStudent));
   windows->addStretch();
   QPushButton* esc = addButton("cmdEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"), &frmSRD::toMainWindow);
   esc->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -22,8 +22,9 @@ namespace pv {
 void frmSRD::command(const std::function<void()>& body) {
   RunGuarded(session_, [&] {
     const std::int64_t known = session_.knownStudentCount;
+    const std::uint64_t builtFrom = session_.studentTables.builtFrom;
     CheckNetworkCounts(session_);
-    if (session_.knownStudentCount != known) afterNetworkCheck();
+    if (session_.knownStudentCount != known || session_.studentTables.builtFrom != builtFrom) afterNetworkCheck();
     body();
   });
 }

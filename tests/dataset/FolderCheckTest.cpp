@@ -122,7 +122,23 @@ const BrokenCase kBrokenCases[] = {
     {"MinuteScaleMissing", [](SmallSchool& s) { s.textFiles.erase("TuitionScale2.dat"); },
      "TuitionScale2.dat is missing"},
     {"NonStudentCategoriesMissing", [](SmallSchool& s) { s.textFiles.erase("NSIC.DAT"); }, "NSIC.DAT is missing"},
+    {"DeletedStudentLineNotFormed",
+     [](SmallSchool& s) { s.textFiles["XSTUDENT.DAT"] = "\"Lane, Ada, No. 12, 12-12-2026\"\r\n\"Lane, Tom\"\r\n"; },
+     "XSTUDENT.DAT line 2: not a quoted \"<name>, No. <number>, mm-dd-yyyy\""},
+    {"DeletedFamilyLineUnquoted", [](SmallSchool& s) { s.textFiles["XFAMILY.DAT"] = "Lane, No. 4, 12-12-2026\r\n"; },
+     "XFAMILY.DAT line 1: not a quoted"},
 };
+
+// The file of friends holds whole student records.
+TEST(FolderCheckTest, AFileOfFriendsThatIsNotWholeRecordsLooksDamaged) {
+  test::TempFolder folder;
+  SmallSchool().write(folder.path());
+  std::filesystem::create_directories(folder.path() / "NonStud");
+  test::WriteBytes(folder.path() / "NonStud" / "NonStud.Dat", std::string(600, ' '));
+  EXPECT_EQ(Joined(CheckProgramFolder(folder.path())), "");
+  test::WriteBytes(folder.path() / "NonStud" / "NonStud.Dat", std::string(601, ' '));
+  EXPECT_NE(Joined(CheckProgramFolder(folder.path())).find("NonStud/NonStud.Dat is 601 bytes long"), std::string::npos);
+}
 
 class BrokenFolderTest : public testing::TestWithParam<BrokenCase> {};
 
@@ -146,6 +162,9 @@ struct ProducibleCase {
 };
 
 const ProducibleCase kProducibleCases[] = {
+    // A permanent delete's line, the name's double quote stored as a single one.
+    {"DeletedStudentsListed",
+     [](SmallSchool& s) { s.textFiles["XSTUDENT.DAT"] = "\"Cole, 'Kit' Jo, No. 13, 12-12-2026\"\r\n"; }},
     // "Change Status" sets the balance to 0 whatever the ledger holds.
     {"ChangeStatusToPaid",
      [](SmallSchool& s) {

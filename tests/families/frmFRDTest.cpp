@@ -120,7 +120,7 @@ TEST_F(frmFRDTest, LoadsAndShowsAFamilyWithItsMembers) {
   EXPECT_FALSE(Shown("lblTempDeleted"));
   EXPECT_EQ(Label("lblFYandStudio"), "2008-09  |  Studio 1  |  Dec 12 2026  |  9:00a");
   EXPECT_FALSE(Command("mnuDelete")->isEnabled()) << "a family with members cannot be deleted";
-  for (const char* later : {"mnuCharge", "mnuLedger", "mnuRegister", "mnuMemo"})
+  for (const char* later : {"mnuCharge", "mnuLedger"})
     EXPECT_FALSE(Command(later)->isEnabled()) << later;
 }
 

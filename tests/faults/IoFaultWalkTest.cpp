@@ -23,6 +23,8 @@
 #include "FolderSnapshot.h"
 #include "TempFolder.h"
 #include "billing/IncomeCategories.h"
+#include "billing/LedgerEntry.h"
+#include "billing/LedgerFile.h"
 #include "billing/Recalculation.h"
 #include "billing/TuitionScale.h"
 #include "classes/ClassEntry.h"
@@ -30,6 +32,8 @@
 #include "classes/ClassMaintenance.h"
 #include "classes/Enrolment.h"
 #include "dataset/FolderCheck.h"
+#include "families/FamilyMembers.h"
+#include "families/FamilyRegistration.h"
 #include "families/FamilyUpdate.h"
 #include "records/DataFiles.h"
 #include "records/FamilyLookup.h"
@@ -42,6 +46,9 @@
 #include "startup/FirstRun.h"
 #include "startup/MainCommands.h"
 #include "startup/Startup.h"
+#include "students/Memos.h"
+#include "students/StudentDeletion.h"
+#include "students/StudentRegistration.h"
 #include "students/StudentUpdate.h"
 #include "tools/Codes.h"
 #include "tools/ReminderFile.h"
@@ -58,6 +65,7 @@ class WalkDialogs : public Dialogs {
  public:
   Answer show(const MessageBox& box) override {
     shown.push_back(box);
+    if (sayYes && (box.buttons == Buttons::YesNo || box.buttons == Buttons::YesNoCancel)) return Answer::Yes;
     return box.buttons == Buttons::YesNo || box.buttons == Buttons::YesNoCancel ? Answer::No : Answer::Ok;
   }
   std::optional<std::string> input(const InputBox&) override {
@@ -72,6 +80,7 @@ class WalkDialogs : public Dialogs {
 
   std::vector<MessageBox> shown;
   std::deque<std::string> answers;
+  bool sayYes = false;  // Yes where a row's operation asks before it writes
 
  private:
   RecordingProgress progress_;
@@ -155,6 +164,27 @@ bool StartUp(Workstation& w) {
   } catch (const ProgramEnd&) {
   }
   return windows.mainWindowShown;
+}
+
+// The files a first append makes: made empty beforehand, as a failed first
+// append may leave them (empty, they hold nothing).
+void MakeEmpty(Workstation& w, const std::vector<std::filesystem::path>& files) {
+  for (const std::filesystem::path& file : files) {
+    std::filesystem::create_directories(file.parent_path());
+    WriteBytes(file, "");
+  }
+}
+
+// A new student with a ledger of one charge and no payment: moving several
+// payments rewrites TRANS.DAT one record at a time (billing's AccountMoves),
+// which a failure can leave half-moved.
+std::int16_t StudentWithALedger(Workstation& w) {
+  const std::int64_t r = NewStudent(w.session, "Joiner, Ann");
+  if (r == 0) return 0;
+  const std::int16_t number = w.students().at(static_cast<std::size_t>(r - 1)).StudentNumber;
+  WriteBytes(LedgerPath(w.session, AccountKind::Student, number),
+             EncodeLedgerEntry({w.clock.today(), 1, Money::FromCents(500), "Fee"}));
+  return number;
 }
 
 std::vector<Operation> Operations() {
@@ -266,6 +296,86 @@ std::vector<Operation> Operations() {
                                      [](StudentRecord& s) { return ClassMoves{{}, TakeOutOfAllClasses(s)}; })
                     .outcome == SaveOutcome::Written;
        }},
+      // A registration that fails after its number was taken leaves the
+      // number used (numbers are never issued twice) and no student.
+      {"student registration",
+       [](Workstation& w) { w.loadTables(); },
+       [](Workstation& w) { return NewStudent(w.session, "Walker, Ada") > 0; }, false},
+      // The copy to the file of friends and the deleted-student line come
+      // first: a failure afterwards leaves the student and a line too many,
+      // never a student lost.
+      {"student permanent delete",
+       [](Workstation& w) {
+         w.loadTables();
+         w.recordNum = NewStudent(w.session, "Walker, Ada");
+         ASSERT_GT(w.recordNum, 0);
+         w.number = w.students().at(static_cast<std::size_t>(w.recordNum - 1)).StudentNumber;
+         WriteBytes(LedgerPath(w.session, AccountKind::Student, w.number),
+                    EncodeLedgerEntry({w.clock.today(), 1, Money::FromCents(500), "Fee"}));
+         MakeEmpty(w, {w.data(kDeletedStudentsFile.name), w.root / "pv" / kFriendsFolder / kFriendsFile.name});
+         w.dialogs.shown.clear();
+       },
+       [](Workstation& w) { return RemoveStudent(w.session, w.number, w.recordNum, true); }, false},
+      {"family registration",
+       [](Workstation& w) { w.loadTables(); },
+       [](Workstation& w) { return NewFamily(w.session, "Walker, Ada") > 0; }, false},
+      {"family delete",
+       [](Workstation& w) {
+         w.loadTables();
+         w.recordNum = NewFamily(w.session, "Walker, Ada");
+         ASSERT_GT(w.recordNum, 0);
+         w.number = w.session.familyTables.FamilyNumberTable.at(static_cast<std::size_t>(w.recordNum));
+         MakeEmpty(w, {w.data(kDeletedFamiliesFile.name)});
+         w.dialogs.shown.clear();
+       },
+       [](Workstation& w) { return RemoveFamily(w.session, w.number, w.recordNum); }, false},
+      // A student with a ledger joins a new family: the two records, then the
+      // ledger and the payments, each move whole.
+      {"family member add",
+       [](Workstation& w) {
+         w.loadTables();
+         w.number = StudentWithALedger(w);
+         ASSERT_NE(w.number, 0);
+         w.recordNum = NewFamily(w.session, "Walker, Ada");
+         ASSERT_GT(w.recordNum, 0);
+         w.loadTables();
+         w.dialogs.sayYes = true;
+         w.dialogs.shown.clear();
+       },
+       [](Workstation& w) {
+         const std::int16_t family = w.session.familyTables.FamilyNumberTable.at(static_cast<std::size_t>(w.recordNum));
+         return AddStudentToFamily(w.session, w.recordNum, family, w.number);
+       },
+       false},
+      {"family member drop (the last, with the account)",
+       [](Workstation& w) {
+         w.loadTables();
+         w.number = StudentWithALedger(w);
+         ASSERT_NE(w.number, 0);
+         w.recordNum = NewFamily(w.session, "Walker, Ada");
+         w.loadTables();
+         w.dialogs.sayYes = true;
+         const std::int16_t family = w.session.familyTables.FamilyNumberTable.at(static_cast<std::size_t>(w.recordNum));
+         ASSERT_TRUE(AddStudentToFamily(w.session, w.recordNum, family, w.number));
+         w.dialogs.shown.clear();
+       },
+       [](Workstation& w) {
+         const std::int16_t family = w.session.familyTables.FamilyNumberTable.at(static_cast<std::size_t>(w.recordNum));
+         return DropStudentFromFamily(w.session, w.recordNum, family, w.number);
+       },
+       false},
+      {"memo 1 save",
+       [](Workstation& w) { MakeEmpty(w, {w.root / "pv" / kStudentMemoFile.name}); },
+       [](Workstation& w) { return SaveMemo1(w.session, kStudentMemoFile, 7, "Pays in cash", "walk"); }},
+      {"memo 2 add",
+       [](Workstation& w) { MakeEmpty(w, {w.data(kMemo2File.name)}); },
+       [](Workstation& w) { return AddMemo2(w.session, 7, "JC", "Wants Tuesdays").has_value(); }},
+      {"memo 2 delete",
+       [](Workstation& w) {
+         ASSERT_TRUE(AddMemo2(w.session, 7, "JC", "Wants Tuesdays"));
+         ASSERT_TRUE(AddMemo2(w.session, 8, "AB", "Other"));
+       },
+       [](Workstation& w) { return DeleteMemo2(w.session, {"7", "2026/12/12", "JC", "Wants Tuesdays"}); }},
       {"code definition",
        [](Workstation& w) { w.codes = LoadCodeTable(w.session, "Form Load frmCode"); },
        [](Workstation& w) {

@@ -38,6 +38,18 @@ TEST(TextRecords, FieldReadRoundTripsWhatTheQuotedWriteWrote) {
   EXPECT_THROW(in.field(), OtherFileError);
 }
 
+// A double quote inside a text would end the value early when read back (and
+// shift every later field): it is stored as a single quote.
+TEST(TextRecords, ADoubleQuoteTypedIntoATextIsStoredAsASingleQuote) {
+  TextRecordWriter out;
+  out.write({std::string("Cole, \"Kit\" Jo"), std::string("a\"@b"), std::int64_t{7}});
+  EXPECT_EQ(out.text(), "\"Cole, 'Kit' Jo\",\"a'@b\",7\r\n");
+  TextRecordReader in(out.text());
+  EXPECT_EQ(in.field(), "Cole, 'Kit' Jo");
+  EXPECT_EQ(in.field(), "a'@b");
+  EXPECT_EQ(in.numberField(), 7);
+}
+
 TEST(TextRecords, FieldReadOfHandWrittenLines) {
   TextRecordReader in("  plain text  ,,\"q\" trailing,last\r\n \" 5 \"\nnext line\r\n");
   EXPECT_EQ(in.field(), "plain text") << "leading and trailing blanks of an unquoted field go";

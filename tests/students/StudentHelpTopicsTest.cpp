@@ -16,7 +16,7 @@ TEST_F(StudentHelpTopics, EachTopicReadsFromItsFirstLine) {
   for (const HelpTopic* topic :
        {&kRegisterStudentHelp, &kTransferStudentHelp, &kDeleteStudentsHelp, &kStudentCreditCardHelp,
         &kAddClassMethodHelp, &kClassListConfigurationHelp, &kCopySrdHelp, &kRefreshSrdHelp, &kUndoHelp,
-        &kStudentPicturesHelp, &kSrdHelp, &kStudentTuitionHelp}) {
+        &kStudentPicturesHelp, &kSrdHelp, &kStudentTuitionHelp, &kMemo2Help}) {
     SCOPED_TRACE(topic->title);
     const std::vector<std::string> lines = TopicLines(ShippedHelpText(), *topic, session);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(topic->last - topic->first + 3));
