@@ -37,6 +37,22 @@ std::vector<TransactionRecord> ReadTransactions(const RecordFile& trans) {
   return records;
 }
 
+std::vector<NumberedTransaction> ReadPaymentsOf(const RecordFile& trans, std::int16_t accountCode) {
+  std::vector<NumberedTransaction> payments;
+  if (accountCode == 0) return payments;
+  const std::string bytes = trans.readAll();
+  const std::string_view all(bytes);
+  const std::int64_t count = RecordCount(static_cast<std::int64_t>(bytes.size()), kTransactionRecordLength);
+  for (std::int64_t n = 0; n < count; ++n) {
+    const std::size_t at = static_cast<std::size_t>(n) * kTransactionRecordLength;
+    if (at + kAccountCodeOffset + 2 > bytes.size() || GetInt16(all.substr(at + kAccountCodeOffset, 2), 0) != accountCode)
+      continue;
+    TransactionRecord record = DecodeTransactionRecord(all.substr(at));
+    if (IsPaymentOf(record, accountCode)) payments.push_back({n + 1, std::move(record)});
+  }
+  return payments;
+}
+
 void WriteTransaction(RecordFile& trans, std::int64_t number, const TransactionRecord& record) {
   trans.write(number, EncodeTransactionRecord(record));
 }

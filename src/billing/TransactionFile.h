@@ -48,6 +48,10 @@ bool IsPaymentOf(const TransactionRecord& record, std::int16_t accountCode);
 std::vector<NumberedTransaction> SelectAccountPayments(const std::vector<TransactionRecord>& records,
                                                        std::int16_t accountCode);
 
+// The payments of one account in an open TRANS.DAT, in one read; only the
+// records carrying the account's code are decoded.
+std::vector<NumberedTransaction> ReadPaymentsOf(const RecordFile& trans, std::int16_t accountCode);
+
 // Whole operations: each opens, locks, acts and closes as the file routine
 // named by `location`, and ends quietly (false, 0 or empty) on a failure.
 
