@@ -20,7 +20,7 @@ std::string RightAligned(std::string text, std::size_t width) {
 
 const std::string& NameLine(const CategoryNameLines& names, int category) {
   static const std::string none(12, ' ');
-  if (category < 1 || category > kIncomeCategories) return none;
+  if (category < 1 || category > kLastCategory) return none;
   return names[static_cast<std::size_t>(category)];
 }
 
@@ -128,7 +128,7 @@ std::vector<std::string> LedgerPrintLines(const AccountLedger& ledger, const Cat
 }
 
 Posted ChangeCategoryStatus(Session& session, AccountRef& account, int category, char letter) {
-  if (category < 1 || category > kIncomeCategories) return {PostingOutcome::Refused, {}};
+  if (category < 1 || category > kLastCategory) return {PostingOutcome::Refused, {}};
   const auto c = static_cast<std::size_t>(category);
   return PostToAccount(session, "cmdMenu_Click frmAcctLedger", account, [&](AccountMoney& money) {
     money.balance[c] = Money();
@@ -150,13 +150,13 @@ Posted DeleteAllCharges(Session& session, AccountRef& account) {
   return PostToAccount(
       session, "DeleteAll", account,
       [&](AccountMoney& money) {
-        for (int c = 1; c <= kIncomeCategories; ++c) {
+        for (int c = 1; c <= kLastCategory; ++c) {
           money.balance[static_cast<std::size_t>(c)] = Money();
           money.status[static_cast<std::size_t>(c)] = kNaturalState;
         }
         for (const NumberedTransaction& payment : payments) {
           const int c = payment.record.CategoryNumber;
-          if (c < 1 || c > kIncomeCategories) continue;
+          if (c < 1 || c > kLastCategory) continue;
           money.balance[static_cast<std::size_t>(c)] -= payment.record.AllocatedAmount;
           money.status[static_cast<std::size_t>(c)] = kCreditBalance;
         }

@@ -27,7 +27,7 @@
 
 namespace pv {
 
-inline constexpr int kIncomeCategories = 20;  // categories 1 to 20; entry 0 is not used
+inline constexpr int kLastCategory = 20;  // categories 1 to 20; entry 0 is not used
 
 // The account a money window works on. `recordNum` is where its record was
 // last found; a posting follows the record when it moved.
@@ -45,8 +45,8 @@ std::int16_t AccountCodeOf(const AccountRef& account);
 struct AccountMoney {
   std::string storedName;  // last name first, as stored
   Money tuition;           // the student's tuition, or FamilyTuition
-  std::array<Money, kIncomeCategories + 1> balance{};
-  std::array<char, kIncomeCategories + 1> status{};
+  std::array<Money, kLastCategory + 1> balance{};
+  std::array<char, kLastCategory + 1> status{};
 };
 
 enum class PostingOutcome {

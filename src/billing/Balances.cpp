@@ -22,7 +22,7 @@ std::string BalanceAmountText(Money balance, char status) {
 
 BalanceList LoadBalances(const CategoryNameLines& names, const AccountMoney& money) {
   BalanceList list;
-  for (int c = 1; c <= kIncomeCategories; ++c) {
+  for (int c = 1; c <= kLastCategory; ++c) {
     const auto i = static_cast<std::size_t>(c);
     const char status = money.status[i];
     list.lines[i - 1] = names[i] + "  " + BalanceAmountText(money.balance[i], status);

@@ -12,10 +12,10 @@ namespace pv {
 
 // The 12-character name lines of categories 1 to 20 as MONTHS.DAT holds them
 // (entry 0 is not used).
-using CategoryNameLines = std::array<std::string, kIncomeCategories + 1>;
+using CategoryNameLines = std::array<std::string, kLastCategory + 1>;
 
 struct BalanceList {
-  std::array<std::string, kIncomeCategories> lines;  // categories 1 to 20
+  std::array<std::string, kLastCategory> lines;  // categories 1 to 20
   Money accountTotal;  // the balances of the categories whose status is neither "V" nor "P"
 };
 

@@ -7,7 +7,7 @@ bool IsChargeAmount(Money amount) { return amount >= kSmallestCharge && amount <
 bool FitsChargedBalance(Money balance, Money amount) { return balance + amount <= kLargestChargedBalance; }
 
 Posted PostCharge(Session& session, std::string_view location, AccountRef& account, const Charge& charge) {
-  if (charge.category < 1 || charge.category > kIncomeCategories || !IsChargeAmount(charge.amount))
+  if (charge.category < 1 || charge.category > kLastCategory || !IsChargeAmount(charge.amount))
     return {PostingOutcome::Refused, {}};
   const auto c = static_cast<std::size_t>(charge.category);
   const LedgerEntry entry{charge.date, static_cast<std::int16_t>(charge.category), charge.amount,

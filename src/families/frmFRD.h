@@ -88,6 +88,11 @@ class frmFRD : public QMainWindow {
   void registrationDate();
   void emailAddress();
   void incomePostingDate();
+  // The money windows of the family's account.
+  void charge();
+  void ledger();
+  // The "$" button: the ledger, or a beep when it shows nothing.
+  void owes();
   void recital();
   void creditCard();
   void showHelp(const HelpTopic& topic);

@@ -93,6 +93,11 @@ class frmSRD : public QMainWindow {
   void registrationDate();
   void totalPrice();
   void incomePostingDate();
+  // The money windows of the student's own account (a student in no family).
+  void charge();
+  void ledger();
+  // The "$" button: the ledger, or a beep when it shows nothing.
+  void dollar();
   void showHelp(const HelpTopic& topic);
 
   // Enrolment (frmSRDEnrolment.cpp): "+ Add", "- Drop", "All" and "Quit",
