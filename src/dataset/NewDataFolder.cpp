@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "billing/TuitionScale.h"
-#include "dataset/SchoolCategories.h"
+#include "billing/IncomeCategories.h"
 #include "records/FileNames.h"
 #include "records/TextFile.h"
 #include "records/TextRecords.h"
@@ -11,16 +11,10 @@
 
 namespace pv {
 
-std::string UnusedIncomeCategoriesText() {
-  IncomeCategories unused;
-  unused.fill({kUnusedCategoryName, Money{0}, "V"});
-  return FormatIncomeCategories(unused);
-}
+std::string UnusedIncomeCategoriesText() { return FormatIncomeCategories(UnusedIncomeCategoryTable()); }
 
 std::string UnusedNonStudentCategoriesText() {
-  NonStudentCategories unused;
-  unused.fill({kUnusedCategoryName, Money{0}});
-  return FormatNonStudentCategories(unused);
+  return FormatNonStudentCategories(UnusedNonStudentCategoryTable());
 }
 
 std::vector<std::string> WriteMissingDataFolderFiles(Session& session) {

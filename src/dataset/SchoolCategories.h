@@ -6,16 +6,15 @@
 // MONTHS.DAT as the data tool writes it: each name line is a three-character
 // prefix, the category's number in two digits and a blank ("01 "), then the
 // nine-character name; a rate is written as a plain number ("0.0825"); an
-// unused category is "---------", 0, "V".
+// unused category is "---------", 0, "V". The files are written by the one
+// writer of billing/IncomeCategories.h.
 #include <array>
 #include <string>
 
+#include "billing/IncomeCategories.h"
 #include "records/Money.h"
 
 namespace pv {
-
-inline constexpr int kIncomeCategories = 20;
-inline constexpr int kNonStudentCategories = 10;
 
 // The categories the made schools post to.
 inline constexpr int kTuitionCategory = 1;
@@ -24,29 +23,9 @@ inline constexpr int kRegistrationCategory = 3;  // fixed
 inline constexpr int kRecitalCategory = 4;       // fixed
 inline constexpr int kLateFeeCategory = 7;       // the LATE FEE category
 
-inline constexpr const char* kUnusedCategoryName = "---------";
-
-struct IncomeCategory {
-  std::string name;  // nine characters at most
-  Money taxRate;     // a fraction: 0.0825 is 825 ten-thousandths
-  std::string type;  // "T", "V", or the fixed amount
-};
-
-using IncomeCategories = std::array<IncomeCategory, kIncomeCategories>;  // category 1 first
-
-struct NonStudentCategory {
-  std::string name;
-  Money taxRate;
-};
-
-using NonStudentCategories = std::array<NonStudentCategory, kNonStudentCategories>;
-
-IncomeCategories SchoolIncomeCategories();
-NonStudentCategories SchoolNonStudentCategories();
-
-// The 60 lines of MONTHS.DAT and the 20 of NSIC.DAT.
-std::string FormatIncomeCategories(const IncomeCategories& categories);
-std::string FormatNonStudentCategories(const NonStudentCategories& categories);
+// Written with FormatIncomeCategories and FormatNonStudentCategories.
+IncomeCategoryTable SchoolIncomeCategories();
+NonStudentCategoryTable SchoolNonStudentCategories();
 
 // An amount divided by a whole number, rounded to four decimals, halves to even.
 Money DivideHalfEven(Money amount, std::int64_t divisor);
@@ -57,11 +36,11 @@ struct TaxSplit {
   Money net;
   Money tax;
 };
-TaxSplit SplitTax(Money amount, Money rate);
+TaxSplit SplitTax(Money amount, TaxRate rate);
 
 // The nearest amount from `amount` upwards, in whole cents, whose net and tax
 // add up to it exactly: a payment of it lowers the balance by exactly what
 // TRANS.DAT records as allocated.
-Money ExactlyTaxable(Money amount, Money rate);
+Money ExactlyTaxable(Money amount, TaxRate rate);
 
 }  // namespace pv

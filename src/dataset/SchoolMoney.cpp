@@ -205,7 +205,7 @@ class MoneyMaker {
     }
   }
 
-  Money taxRate(int category) const {
+  TaxRate taxRate(int category) const {
     if (category > kNonStudentCategoryBase)
       return nonStudent_[static_cast<std::size_t>(category - kNonStudentCategoryBase - 1)].taxRate;
     return categories_[static_cast<std::size_t>(category - 1)].taxRate;
@@ -239,7 +239,7 @@ class MoneyMaker {
       TransactionRecord r = base;
       r.CategoryNumber = static_cast<std::int16_t>(a.category);
       r.AllocatedAmount = a.amount;
-      if (taxRate(a.category) > Money{}) r.TaxIncluded = SplitTax(a.amount, taxRate(a.category)).tax;
+      if (taxRate(a.category) > TaxRate{}) r.TaxIncluded = SplitTax(a.amount, taxRate(a.category)).tax;
       if (a.category == kTuitionCategory && payment.account != nullptr && payment.account->splitsTuition)
         splitEqually(r, *payment.account);
       records.push_back(r);
@@ -306,8 +306,8 @@ class MoneyMaker {
 
   MadeSchool& school_;
   SchoolRandom& random_;
-  IncomeCategories categories_;
-  NonStudentCategories nonStudent_;
+  IncomeCategoryTable categories_;
+  NonStudentCategoryTable nonStudent_;
   std::vector<Account> accounts_;
   std::size_t paymentsMade_ = 0;
   std::size_t accountPayments_ = 0;
