@@ -107,11 +107,13 @@ TEST_F(frmSRDTest, TheFieldsKeepTheWindowsTypeThroughEditsAndFromStudentToStuden
   expectWindowType("after an edit, the next field entered");
   EXPECT_EQ(Box(1)->palette().color(QPalette::Base), QColor(Qt::red));
   EXPECT_EQ(Box(0)->palette().color(QPalette::Text), QColor(Qt::darkGreen));
-  // The "$" and "E" buttons stand in the row only with a caption while their
-  // commands are not part of the program.
+  // The "$" button stands in the row with or without its caption (it opens
+  // the ledger, or beeps); "E" only with a caption while its command is not
+  // part of the program.
   auto* dollar = FindControl<QPushButton>(window.get(), "cmdDollar");
   auto* email = FindControl<QPushButton>(window.get(), "cmdEmail");
-  EXPECT_FALSE(dollar->isVisible());
+  EXPECT_TRUE(dollar->isVisible());
+  EXPECT_EQ(dollar->text(), "");
   EXPECT_FALSE(email->isVisible());
   Command("mnuNext")->trigger();
   expectWindowType("on the next student");
