@@ -93,6 +93,8 @@ class frmFRD : public QMainWindow {
   void ledger();
   // The "$" button: the ledger, or a beep when it shows nothing.
   void owes();
+  // "&Posting": the Income Categories / Posting window, this display disabled.
+  void incomeCategories();
   void recital();
   void creditCard();
   void showHelp(const HelpTopic& topic);

@@ -6,6 +6,7 @@
 
 #include "billing/frmAcctLedger.h"
 #include "billing/frmCharge.h"
+#include "billing/frmIncomeCat.h"
 #include "families/FamilyFlags.h"
 #include "families/FamilyInfoBoxes.h"
 #include "families/FamilyName.h"
@@ -130,6 +131,18 @@ void frmFRD::emailAddress() {
   if (currentRecordNum_ == 0) return;
   updateCurrentFamily();
   ShowFamilyEmail(session_, current_);
+}
+
+void frmFRD::incomeCategories() {
+  updateCurrentFamily();
+  session_.returnTo = 'F';
+  setEnabled(false);
+  ShowIncomeCategories(session_, {[this] { toStudentDisplay(); }, [this] { showFromMainWindow(); },
+                                  [this] { toMainWindow(); },
+                                  [this] {
+                                    showIncomeDate();
+                                    if (postingDateChanged_) postingDateChanged_();
+                                  }});
 }
 
 void frmFRD::incomePostingDate() {

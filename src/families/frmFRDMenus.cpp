@@ -21,7 +21,7 @@ namespace {
 // transfer and deletion, members added and dropped, the memo, e-mail and the
 // dialer). Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuPayment",  "mnuAdjustment", "cmdMenu1",  "cmdMenu2",    "mnuApportion",  "mnuQuery",    "cmdMenu4",  "cmdMenu6",  "cmdMenu7",
+    "mnuPayment",  "mnuAdjustment", "cmdMenu1",  "cmdMenu2",    "mnuApportion",  "mnuQuery",    "cmdMenu4",  "cmdMenu6",
     "cmdMenu9",    "cmdMenu10",   "mnuRegister",   "cmdMenu15",   "mnuTransfer", "mnuDelete", "cmdAdd",
     "cmdDrop",     "mnuMemo",     "cmdEMail",      "cmdPhone",    "mnuAddStudentMethod",
 };
@@ -182,7 +182,7 @@ QWidget* frmFRD::buildButtons() {
       {13, ">", " Next Family ", &frmFRD::nextFamily},
       {4, "&AR", " Accounts Receivable ", nullptr},
       {6, "&Ledgers", " Audits And Ledgers ", nullptr},
-      {7, "&Posting", " Income Categories ", nullptr},
+      {7, "&Posting", " Income Categories ", &frmFRD::incomeCategories},
       {9, "Atte&nd", " Attendance ", nullptr},
       {10, "Lis&ts", " Lists ", nullptr},
       {15, "New", " Register A New Family ", nullptr},

@@ -121,7 +121,7 @@ void frmMain::buildToolBar() {
       {"AR", "&AR", " Accounts Receivable / Statements ", nullptr},
       {"Apportion", "App&or", " Apportion Your Tuition Income ", nullptr},
       {"Ledgers", "&Ledgers", " Audits, Income Ledgers, Financial Reports ", nullptr},
-      {"Posting", "&Posting", " Create / Change Income Categories; &Post Charges ", nullptr},
+      {"Posting", "&Posting", " Create / Change Income Categories; &Post Charges ", &frmMain::openPosting},
       {"Attend", "Atte&nd", " Mark and Report Attendance ", nullptr},
       {"Lists", "Lis&ts", " Student Lists/Rosters/Reports/Record Cards ", nullptr},
       {"Recital", "&Recital", " Costumes and Recital ", &frmMain::recital},
@@ -223,8 +223,8 @@ void frmMain::buildMenus() {
   addFutureCommand(mnuGoTo_, "mnuAR", QStringLiteral("   &AR (Accounts Receivable)"), QKeySequence(Qt::CTRL | Qt::Key_A));
   addFutureCommand(mnuGoTo_, "mnuApportion", QStringLiteral("   App&ortion"), QKeySequence(Qt::CTRL | Qt::Key_O));
   addFutureCommand(mnuGoTo_, "mnuLedgers", QStringLiteral("   &Ledgers"), QKeySequence(Qt::CTRL | Qt::Key_L));
-  addFutureCommand(mnuGoTo_, "mnuPosting", QStringLiteral("   Income Categories/&Posting"),
-                   QKeySequence(Qt::CTRL | Qt::Key_P));
+  addCommand(mnuGoTo_, "mnuPosting", QStringLiteral("   Income Categories/&Posting"),
+             QKeySequence(Qt::CTRL | Qt::Key_P), &frmMain::openPosting);
   addFutureCommand(mnuGoTo_, "mnuAttendance", QStringLiteral("   Atte&ndance"), QKeySequence(Qt::CTRL | Qt::Key_N));
   addFutureCommand(mnuGoTo_, "mnuLists", QStringLiteral("   Lis&ts"), QKeySequence(Qt::CTRL | Qt::Key_T));
   addFutureCommand(mnuGoTo_, "mnuQuery", QStringLiteral("   &Query"), QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -52,6 +52,7 @@ class frmMain : public QMainWindow {
   void alarmClock();
   void openClasses();
   void openCodes();
+  void openPosting();
   void studentRecordDisplay();
   void familyRecordDisplay();
   void openReminder();

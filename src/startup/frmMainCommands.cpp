@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include "billing/frmIncomeCat.h"
 #include "classes/frmClasses.h"
 #include "records/HelpViewer.h"
 #include "records/Printer.h"
@@ -125,6 +126,23 @@ void frmMain::openClasses() {
   run([&] {
     session_.returnTo = 'M';
     ShowClasses(session_, this);
+  });
+}
+
+void frmMain::openPosting() {
+  run([&] {
+    session_.returnTo = 'M';
+    setEnabled(false);
+    ShowIncomeCategories(session_, {[this] { studentRecordDisplay(); },
+                                    [this] { familyRecordDisplay(); },
+                                    [this] {
+                                      setEnabled(true);
+                                      show();
+                                      raise();
+                                      activateWindow();
+                                    },
+                                    // The record displays are hidden; they show the date as they are shown.
+                                    {}});
   });
 }
 

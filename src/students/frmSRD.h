@@ -98,6 +98,8 @@ class frmSRD : public QMainWindow {
   void ledger();
   // The "$" button: the ledger, or a beep when it shows nothing.
   void dollar();
+  // "&Posting": the Income Categories / Posting window, this display disabled.
+  void incomeCategories();
   void showHelp(const HelpTopic& topic);
 
   // Enrolment (frmSRDEnrolment.cpp): "+ Add", "- Drop", "All" and "Quit",

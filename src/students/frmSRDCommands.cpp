@@ -9,6 +9,7 @@
 
 #include "billing/frmAcctLedger.h"
 #include "billing/frmCharge.h"
+#include "billing/frmIncomeCat.h"
 #include "records/Clipboard.h"
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
@@ -198,6 +199,19 @@ void frmSRD::registrationDate() {
 void frmSRD::totalPrice() {
   if (currentRecordNum_ == 0) return;
   ShowTotalPrice(session_, scheduleTotalPrice_);
+}
+
+void frmSRD::incomeCategories() {
+  updateCurrentStudent();
+  session_.returnTo = 'S';
+  picStudent_->hide();
+  setEnabled(false);
+  ShowIncomeCategories(session_, {[this] { showFromMainWindow(); }, [this] { familyRecordDisplay(); },
+                                  [this] { toMainWindow(); },
+                                  [this] {
+                                    showIncomeDate();
+                                    if (postingDateChanged_) postingDateChanged_();
+                                  }});
 }
 
 void frmSRD::incomePostingDate() {

@@ -20,7 +20,7 @@ namespace {
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuPayment", "mnuAdjustment", "cmdPay", "cmdAdjust",
-    "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdPosting",        "cmdAttend",
+    "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdAttend",
     "cmdLists",    "mnuRegister", "cmdNew",       "mnuTransfer", "mnuPermanentDelete", "mnuTemporaryDelete",
     "mnuMemo1",    "mnuMemo2",   "cmdEmail",      "cmdTelephone",
 };
@@ -212,7 +212,7 @@ QWidget* frmSRD::buildButtons() {
   windows->addWidget(addButton("cmdLedgers", QStringLiteral("&Ledgers"), QStringLiteral(" Audits And Ledgers "),
                                nullptr));
   windows->addWidget(addButton("cmdPosting", QStringLiteral("&Posting"), QStringLiteral(" Income Categories "),
-                               nullptr));
+                               &frmSRD::incomeCategories));
   windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), nullptr));
   windows->addWidget(addButton("cmdLists", QStringLiteral("Lis&ts"), QStringLiteral(" Lists "), nullptr));
   windows->addWidget(addButton("cmdNew", QStringLiteral("New"), QStringLiteral(" Register A New Student "), nullptr));
