@@ -124,23 +124,18 @@ char StatusFromBalance(Money balance) {
 
 PostingFiles AppendLedgerStep(Session& session, const AccountRef& account, const LedgerEntry& entry) {
   return [&session, account, entry] {
+    const bool created = !LedgerFileExists(session, account.kind, account.number);
     RecordFile ledger;
-    bool created = false;
-    if (!OpenExistingLedger(session, ledger, account.kind, account.number, OpenMode::ReadWriteExisting)) {
-      created = true;
-      try {
-        OpenLedger(session, ledger, account.kind, account.number);
-      } catch (...) {
-        RemoveFileQuietly(LedgerPath(session, account.kind, account.number));
-        throw;
-      }
-    }
     try {
+      OpenLedger(session, ledger, account.kind, account.number);
       AppendLedgerEntry(ledger, entry);
     } catch (...) {
-      // A ledger made for this entry goes again with it.
-      if (created) RemoveFileQuietly(ledger.path());
+      // A ledger made for this entry goes again with it, unless another
+      // workstation's entry is in it by now.
+      const std::filesystem::path path = LedgerPath(session, account.kind, account.number);
+      const bool empty = ledger.isOpen() && ledger.size() == 0;
       ledger.close();
+      if (created && empty) RemoveFileQuietly(path);
       throw;
     }
     ledger.close();
