@@ -38,14 +38,18 @@ std::vector<TransactionRecord> ReadTransactions(const RecordFile& trans) {
 }
 
 std::vector<NumberedTransaction> ReadPaymentsOf(const RecordFile& trans, std::int16_t accountCode) {
+  if (accountCode == 0) return {};
+  return PaymentsOf(trans.readAll(), accountCode);
+}
+
+std::vector<NumberedTransaction> PaymentsOf(std::string_view all, std::int16_t accountCode) {
   std::vector<NumberedTransaction> payments;
   if (accountCode == 0) return payments;
-  const std::string bytes = trans.readAll();
-  const std::string_view all(bytes);
-  const std::int64_t count = RecordCount(static_cast<std::int64_t>(bytes.size()), kTransactionRecordLength);
+  const std::int64_t count = RecordCount(static_cast<std::int64_t>(all.size()), kTransactionRecordLength);
   for (std::int64_t n = 0; n < count; ++n) {
     const std::size_t at = static_cast<std::size_t>(n) * kTransactionRecordLength;
-    if (at + kAccountCodeOffset + 2 > bytes.size() || GetInt16(all.substr(at + kAccountCodeOffset, 2), 0) != accountCode)
+    // A short last record's missing code bytes read as zero: no account's.
+    if (at + kAccountCodeOffset + 2 > all.size() || GetInt16(all.substr(at + kAccountCodeOffset, 2), 0) != accountCode)
       continue;
     TransactionRecord record = DecodeTransactionRecord(all.substr(at));
     if (IsPaymentOf(record, accountCode)) payments.push_back({n + 1, std::move(record)});
