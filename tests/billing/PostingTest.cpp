@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "../dataset/SmallSchool.h"
+#include "Processes.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "billing/AccountLedger.h"
@@ -226,6 +227,22 @@ TEST_F(PostingTest, ALedgerOfMoreThanFiveHundredEntriesShowsThemAll) {
   ASSERT_TRUE(LoadAccountLedger(session, ann, ledger));
   EXPECT_EQ(ledger.rows.size(), 620u + 531u);
   EXPECT_EQ(LedgerPrintLines(ledger, CategoryNameLines{}).size(), 1151u);
+}
+
+// Another workstation holds FAMILY.DAT (a payment window writing the
+// family): the ledger still opens, since it never takes the account file to
+// read; a charge waits for the file with the file-in-use box.
+TEST_F(PostingTest, TheLedgerReadsWithoutTheAccountFile) {
+  ChildProcess holder({PAVOLISTRA_LOCKHOLDER, "hold", Data(kFamilyFile.name).string()});
+  ASSERT_EQ(holder.readLine(), "locked");
+  AccountLedger ledger;
+  ASSERT_TRUE(LoadAccountLedger(session, baker, ledger));
+  EXPECT_EQ(ledger.rows.size(), 3u);
+  EXPECT_TRUE(dialogs.shown.empty());
+  dialogs.expect("Pavolistra Network File Sharing Message", Answer::Ok, [&] { holder.closeInput(); holder.wait(); });
+  EXPECT_EQ(PostCharge(session, "test", baker, {2, Dollars(5), "", session.postingDate}).outcome,
+            PostingOutcome::Posted);
+  EXPECT_TRUE(dialogs.done());
 }
 
 TEST_F(PostingTest, ChangeStatusSetsTheLetterAndAZeroBalanceWhateverTheLedgerHolds) {
