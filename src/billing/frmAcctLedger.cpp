@@ -260,6 +260,7 @@ void frmAcctLedger::deleteAllCharges() {
 
 void frmAcctLedger::changePostingDate() {
   GetPostingDate(session_);
+  if (postingDateShown_) postingDateShown_();
   lblIncDate_->setText(session_.postingDate == session_.clock.today()
                            ? QString()
                            : ToQString("Income Date\n" + FormatMmmDdYyyy(session_.postingDate)));

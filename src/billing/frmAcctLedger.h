@@ -40,6 +40,8 @@ class frmAcctLedger : public QDialog {
   void changePostingDate();
 
   const AccountLedger& ledger() const { return ledger_; }
+  // How the record displays' income date lines follow a posting date set here.
+  void setPostingDateShown(std::function<void()> shown) { postingDateShown_ = std::move(shown); }
 
  protected:
   void done(int result) override;
@@ -53,6 +55,7 @@ class frmAcctLedger : public QDialog {
   AccountRef account_;
   QPointer<QWidget> opener_;
   std::function<void()> closed_;
+  std::function<void()> postingDateShown_;
   IncomeCategoryTable categories_;
   AccountMoney money_;
   AccountLedger ledger_;

@@ -183,8 +183,13 @@ void frmFRD::charge() {
 void frmFRD::ledger() {
   if (currentRecordNum_ == 0) return;
   updateCurrentFamily();
-  ShowAccountLedger(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, this,
-                    [this] { reshowCurrent(); });
+  frmAcctLedger* window = ShowAccountLedger(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, this,
+                                            [this] { reshowCurrent(); });
+  if (window)
+    window->setPostingDateShown([this] {
+      showIncomeDate();
+      if (postingDateChanged_) postingDateChanged_();
+    });
 }
 
 void frmFRD::owes() {

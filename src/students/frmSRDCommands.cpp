@@ -237,8 +237,13 @@ void frmSRD::charge() {
 void frmSRD::ledger() {
   if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
   updateCurrentStudent();
-  ShowAccountLedger(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, this,
-                    [this] { reshowCurrent(); });
+  frmAcctLedger* window = ShowAccountLedger(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, this,
+                                            [this] { reshowCurrent(); });
+  if (window)
+    window->setPostingDateShown([this] {
+      showIncomeDate();
+      if (postingDateChanged_) postingDateChanged_();
+    });
 }
 
 void frmSRD::dollar() {
