@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <cstdio>
+#include <regex>
 
 #include "../dataset/SmallSchool.h"
 #include "FindControl.h"
@@ -24,6 +26,7 @@
 #include "billing/LedgerFile.h"
 #include "billing/frmAcctLedger.h"
 #include "billing/frmCharge.h"
+#include "records/QtPrinter.h"
 #include "dataset/FolderCheck.h"
 #include "records/FamilyLookup.h"
 #include "records/StudentLookup.h"
@@ -428,6 +431,78 @@ TEST_F(frmMoneyWindowsTest, TheLedgerPrintsEveryLineInDateOrderUnderItsColumnHea
   EXPECT_EQ(texts[6].text, "Total Charges = $82.50     Total Payments = $30.00     Current Balance = $52.50");
   EXPECT_EQ(RecordingPrinter::columnOf(texts[6]), 5);
   EXPECT_EQ(printer.jobsEnded, 1);
+}
+
+struct PdfWord {
+  int page;
+  double xMin, yMin;
+  std::string text;
+};
+
+// Every word of a PDF file with its page and top left corner, in points.
+std::vector<PdfWord> WordsOf(const std::filesystem::path& pdf) {
+  const std::string command = "pdftotext -bbox '" + pdf.string() + "' -";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  std::string html;
+  char buffer[4096];
+  while (pipe && std::fgets(buffer, sizeof buffer, pipe)) html += buffer;
+  if (pipe) ::pclose(pipe);
+  std::vector<PdfWord> words;
+  const std::regex tag(R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)"[^>]*>([^<]*)</word>)re");
+  int page = 0;
+  for (std::sregex_iterator i(html.begin(), html.end(), tag), end; i != end; ++i) {
+    if ((*i)[1].length() == 0) {
+      ++page;
+      continue;
+    }
+    words.push_back({page, std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3]});
+  }
+  return words;
+}
+
+// The ledger of a family with 90 charges and its payments, printed through
+// the Qt printer into a PDF file (kept where PAVOLISTRA_LEDGER_PDF says, to
+// be looked at): every line is there, later pages carry the title and
+// " (cont)" and the column heading, and the columns stand under their headings.
+TEST_F(frmMoneyWindowsTest, TheLedgerPrintsToAPdfWithItsColumnsUnderTheirHeadings) {
+  std::vector<LedgerEntry>& charges = school.ledgers["FM7.DAT"];
+  for (int i = 0; i < 88; ++i)
+    charges.push_back({DayFromCivil({2024, 9, 4}) + i, static_cast<std::int16_t>(1 + i % 2), Cents(1000 + i * 25),
+                       "Class " + std::to_string(i)});
+  school.write(folder.path());
+  const char* kept = std::getenv("PAVOLISTRA_LEDGER_PDF");
+  const std::filesystem::path pdf = kept ? std::filesystem::path(kept) : folder / "ledger.pdf";
+  QtPrinter pdfPrinter;
+  pdfPrinter.setPdfPath(QString::fromStdString(pdf.string()));
+  session.printer = &pdfPrinter;
+  session.print.printerFonts = pdfPrinter.fonts();
+  frmAcctLedger* window = OpenLedger(baker);
+  ASSERT_NE(window, nullptr);
+  dialogs.expect("Font Selection", Answer::Yes);
+  dialogs.expect("Ok . . .");
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdMenu4"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.done());
+  session.printer = &printer;
+
+  const std::vector<PdfWord> words = WordsOf(pdf);
+  ASSERT_FALSE(words.empty());
+  auto all = [&](const std::string& text) {
+    std::vector<PdfWord> found;
+    for (const PdfWord& w : words)
+      if (w.text == text) found.push_back(w);
+    return found;
+  };
+  const std::vector<PdfWord> headings = all("Reference");
+  ASSERT_GE(headings.size(), 2u) << "a heading on each page";
+  EXPECT_EQ(all("(cont)").size(), headings.size() - 1);
+  EXPECT_EQ(all("Class").size(), 88u);
+  const std::vector<PdfWord> cheques = all("Chk");
+  ASSERT_EQ(cheques.size(), 1u);
+  const std::vector<PdfWord> memos = all("Memo");
+  ASSERT_FALSE(memos.empty());
+  for (const PdfWord& w : all("Class")) EXPECT_NEAR(w.xMin, memos[0].xMin, 0.5) << "a charge's memo under Memo";
+  EXPECT_NEAR(cheques[0].xMin, headings[0].xMin, 0.5) << "a payment's reference under Reference";
+  EXPECT_EQ(all("Current").size(), 1u);
 }
 
 }  // namespace
