@@ -30,6 +30,7 @@
 #include "dataset/FolderCheck.h"
 #include "records/FamilyLookup.h"
 #include "records/StudentLookup.h"
+#include "families/frmFRD.h"
 #include "students/frmSRD.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -235,6 +236,39 @@ TEST_F(frmMoneyWindowsTest, TheSrdChargeButtonOpensPostAChargeAndShowsWhatWasPos
   EXPECT_TRUE(srd.isEnabled());
   EXPECT_EQ(dollar->text(), "$");
   EXPECT_EQ(srd.currentStudent().CategoryBalance[2], Cents(2500));
+  ExpectFolderWhole();
+}
+
+// The FRD's "$": the ledger of the family while it owes, a beep once it does
+// not; the ledger closing shows the family again as the file holds it.
+TEST_F(frmMoneyWindowsTest, TheFrdDollarButtonOpensTheLedgerOnlyWhileTheFamilyOwes) {
+  LoadStudentTables(session);
+  session.knownStudentCount = session.studentCount;
+  frmFRD frd(session, [] {});
+  frd.load();
+  session.knownFamilyCount = session.familyCount;
+  frd.showFromMainWindow();
+  ASSERT_EQ(frd.currentFamilyNumber(), 7);
+  auto* owes = FindControl<QPushButton>(&frd, "cmdOwes");
+  ASSERT_EQ(owes->text(), "$");
+  QTest::mouseClick(owes, Qt::LeftButton);
+  QWidget* ledger = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmAcctLedger" && w->isVisible()) ledger = w;
+  ASSERT_NE(ledger, nullptr);
+  EXPECT_FALSE(frd.isEnabled());
+  dialogs.expectInput(std::string("1"));
+  dialogs.expect("Change Category Status", Answer::Yes);
+  dialogs.expectInput(std::string("P"));
+  QTest::mouseClick(FindControl<QPushButton>(ledger, "cmdMenu3"), Qt::LeftButton);
+  QTest::mouseClick(FindControl<QPushButton>(ledger, "cmdEsc"), Qt::LeftButton);
+  EXPECT_TRUE(frd.isEnabled());
+  EXPECT_EQ(owes->text(), "") << "nothing owed any more";
+  const int beeps = dialogs.beeps;
+  QTest::mouseClick(owes, Qt::LeftButton);
+  EXPECT_EQ(dialogs.beeps, beeps + 1);
+  EXPECT_TRUE(frd.isEnabled());
+  EXPECT_TRUE(dialogs.done());
   ExpectFolderWhole();
 }
 
