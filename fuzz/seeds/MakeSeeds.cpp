@@ -135,6 +135,9 @@ int main(int argc, char** argv) {
   seeds.whole("TuitionScaleDat", data / kTuitionScaleFile.name);
   seeds.whole("TuitionScaleDat", data / kTuitionScale2File.name);
   seeds.add("TuitionScaleDat", "45\r\n40.5\r\n38\r\n35\r\n33\r\n30\r\n28\r\n0\r\n5\r\n10\r\n15\r\n20\r\n25\r\n30\r\n");
+  seeds.whole("MonthsDat", data / kMonthsFile.name);
+  seeds.whole("MonthsDat", smallData / kMonthsFile.name);
+  seeds.whole("NsicDat", data / kNonStudentCategoriesFile.name);
   // The text-record primitives: the first byte chooses the reads.
   for (const FileName& file : {kCodesFile, kMonthsFile, kNonStudentCategoriesFile})
     if (fs::exists(data / file.name)) seeds.add("TextRecords", std::string(1, '\x1b') + ReadAll(data / file.name));

@@ -146,7 +146,7 @@ enum class CategoryRefusal {
 CategoryRefusal CheckTypedCategory(const TypedCategory& typed);
 // A LATE FEE category whose name ends with "%" is confirmed before saving.
 bool NeedsLateFeeConfirmation(const TypedCategory& typed);
-// The sentence of a LATE FEE refusal (empty for the others).
+// The sentence the data-entry problem message shows for a refusal (empty for None).
 std::string CategoryRefusalText(CategoryRefusal refusal);
 
 // The category the typed fields make, with the stored category's prefix:

@@ -81,6 +81,12 @@ frmIncomeCat::frmIncomeCat(Session& session, IncomeCategoryDoors doors)
     // Installed last, so its colours are set before this window moves the cursor on.
     MakeTextBox(box);
   }
+  // Hidden outside change mode, they keep their place: the window keeps its size.
+  for (QWidget* field : QList<QWidget*>{txtName_, txtTaxRate_, txtType_, lblName_, lblTaxRate_, lblType_}) {
+    QSizePolicy policy = field->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    field->setSizePolicy(policy);
+  }
   lblName_->setBuddy(txtName_);
   lblTaxRate_->setBuddy(txtTaxRate_);
   lblType_->setBuddy(txtType_);

@@ -174,12 +174,12 @@ void MoveCounts(RecordFile& classes, std::int64_t classCount, const std::vector<
   }
 }
 
-// Under the student file's lock, the student read again (found again by number
-// when another workstation moved it); `change` changes it and says whether to
-// write it back.
-SavedRecord<StudentRecord> ChangeStudent(Session& session, std::string_view location, std::int64_t& recordNum,
-                                         std::int16_t studentNumber,
-                                         const std::function<bool(StudentRecord&)>& change) {
+// Under the student file's lock, `work` gets the student's record bytes read
+// again (found again by number when another workstation moved it) and fills
+// in what was saved.
+template <class Work>
+SavedRecord<StudentRecord> WithStudentHeld(Session& session, std::string_view location, std::int64_t& recordNum,
+                                           std::int16_t studentNumber, Work work) {
   SavedRecord<StudentRecord> saved;
   if (session.accessMode == AccessMode::ReadOnly) return saved;
   const bool ran = FileRoutine(session, location, [&] {
@@ -189,13 +189,24 @@ SavedRecord<StudentRecord> ChangeStudent(Session& session, std::string_view loca
       saved.outcome = SaveOutcome::RecordGone;
       return;
     }
-    saved.record = DecodeStudentRecord(session.studentFile.read(recordNum));
-    if (!change(saved.record)) return;
-    session.studentFile.write(recordNum, EncodeStudentRecord(saved.record));
-    saved.outcome = SaveOutcome::Written;
+    work(session.studentFile.read(recordNum), saved);
   });
   if (!ran) saved.outcome = SaveOutcome::Failed;
   return saved;
+}
+
+// The student read again under the lock; `change` changes it and says whether
+// to write it back.
+SavedRecord<StudentRecord> ChangeStudent(Session& session, std::string_view location, std::int64_t& recordNum,
+                                         std::int16_t studentNumber,
+                                         const std::function<bool(StudentRecord&)>& change) {
+  return WithStudentHeld(session, location, recordNum, studentNumber,
+                         [&](std::string before, SavedRecord<StudentRecord>& saved) {
+                           saved.record = DecodeStudentRecord(before);
+                           if (!change(saved.record)) return;
+                           session.studentFile.write(recordNum, EncodeStudentRecord(saved.record));
+                           saved.outcome = SaveOutcome::Written;
+                         });
 }
 
 }  // namespace
@@ -214,62 +225,52 @@ void CountEnrolments(Session& session, const std::vector<int>& classNumbers, int
   classes.close();
 }
 
-SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_view location,
-                                                std::int64_t& recordNum, std::int16_t studentNumber,
+SavedRecord<StudentRecord> ChangeStudentClasses(Session& session, std::string_view location, std::int64_t& recordNum,
+                                                std::int16_t studentNumber,
                                                 const std::function<ClassMoves(StudentRecord&)>& change) {
   // The classes' counts, the student and the family's totals are written in
   // that order under the student file's lock; a failure on the way puts back
   // what was written, so the counts never disagree with the slots.
-  SavedRecord<StudentRecord> saved;
-  if (session.accessMode == AccessMode::ReadOnly) return saved;
-  const bool ran = FileRoutine(session, location, [&] {
-    StudentFileHold hold(session);
-    recordNum = RecordHoldingNumber(session.studentFile, studentNumber, recordNum);
-    if (recordNum == 0) {
-      saved.outcome = SaveOutcome::RecordGone;
-      return;
-    }
-    std::string before = session.studentFile.read(recordNum);
-    StudentRecord student = DecodeStudentRecord(before);
-    const int minutesBefore = student.weeklyMinutes;
-    const auto slotsBefore = student.classSlots;
-    const ClassMoves moves = change(student);
-    if (moves.empty()) return;
-    RecordFile classes;
-    OpenClassFile(session, classes);
-    WrittenRecords written;
-    try {
-      MoveCounts(classes, session.classCount, moves.added, +1, written);
-      MoveCounts(classes, session.classCount, moves.dropped, -1, written);
-      const std::vector<int> lengths = ClassLengths(classes, session.classCount);
-      // The classes the slots really hold, whatever slot 0 says; a student in
-      // classes beyond CLASS.DAT keeps its minutes and tuition, and its family
-      // its totals (the class file has lost records).
-      const HeldClasses held = ClassesHeld(student.classSlots, lengths.size());
-      int classesBy = 0;
-      int minutesBy = 0;
-      if (!held.beyondClassFile) {
-        student.weeklyMinutes = WeeklyMinutes(student, lengths);
-        PriceStudent(session, student, held.count);
-        if (moves.droppedAll) {
-          student.weeklyMinutes = 0;
-          student.StudentTuition = Money{};
+  return WithStudentHeld(
+      session, location, recordNum, studentNumber, [&](std::string before, SavedRecord<StudentRecord>& saved) {
+        StudentRecord student = DecodeStudentRecord(before);
+        const int minutesBefore = student.weeklyMinutes;
+        const auto slotsBefore = student.classSlots;
+        const ClassMoves moves = change(student);
+        if (moves.empty()) return;
+        RecordFile classes;
+        OpenClassFile(session, classes);
+        WrittenRecords written;
+        try {
+          MoveCounts(classes, session.classCount, moves.added, +1, written);
+          MoveCounts(classes, session.classCount, moves.dropped, -1, written);
+          const std::vector<int> lengths = ClassLengths(classes, session.classCount);
+          // The classes the slots really hold, whatever slot 0 says; a student
+          // in classes beyond CLASS.DAT keeps its minutes and tuition, and its
+          // family its totals (the class file has lost records).
+          const HeldClasses held = ClassesHeld(student.classSlots, lengths.size());
+          int classesBy = 0;
+          int minutesBy = 0;
+          if (!held.beyondClassFile) {
+            student.weeklyMinutes = WeeklyMinutes(student, lengths);
+            PriceStudent(session, student, held.count);
+            if (moves.droppedAll) {
+              student.weeklyMinutes = 0;
+              student.StudentTuition = Money{};
+            }
+            classesBy = held.count - ClassesHeld(slotsBefore, lengths.size()).count;
+            minutesBy = student.weeklyMinutes - minutesBefore;
+          }
+          written.write(session.studentFile, recordNum, std::move(before), EncodeStudentRecord(student));
+          if (!held.beyondClassFile) MoveFamilyTotals(session, student.FamilyNumber, classesBy, minutesBy);
+        } catch (const FileError&) {
+          written.putBack();
+          throw;
         }
-        classesBy = held.count - ClassesHeld(slotsBefore, lengths.size()).count;
-        minutesBy = student.weeklyMinutes - minutesBefore;
-      }
-      written.write(session.studentFile, recordNum, std::move(before), EncodeStudentRecord(student));
-      if (!held.beyondClassFile) MoveFamilyTotals(session, student.FamilyNumber, classesBy, minutesBy);
-    } catch (const FileError&) {
-      written.putBack();
-      throw;
-    }
-    classes.close();
-    saved.record = std::move(student);
-    saved.outcome = SaveOutcome::Written;
-  });
-  if (!ran) saved.outcome = SaveOutcome::Failed;
-  return saved;
+        classes.close();
+        saved.record = std::move(student);
+        saved.outcome = SaveOutcome::Written;
+      });
 }
 
 SavedRecord<StudentRecord> EnrolOnly(Session& session, std::string_view location, std::int64_t& recordNum,
@@ -290,17 +291,20 @@ SavedRecord<StudentRecord> EnrolOnly(Session& session, std::string_view location
 }
 
 MessageBox MaximumClassesBox(std::string_view studentName) {
-  return {"Adding A Class Problem", {std::string(studentName), "is in the maximum 25 classes."}, Buttons::Ok,
-          Icon::Error};
+  return {
+      "Adding A Class Problem", {std::string(studentName), "is in the maximum 25 classes."}, Buttons::Ok, Icon::Error};
 }
 
 MessageBox ClassArrayProblemBox() {
   return {"Data File Problem",
-          {"Pavolistra has detected a problem with the array containing this student's classes.  You will not be "
+          {"Pavolistra has detected a problem with the array containing this "
+           "student's classes.  You will not be "
            "able to delete the selected class from the schedule.",
            "",
-           "To correct the problem, you will need to use the Delete ALL Classes operation to clear the array.  "
-           "Then, add the student to any classes that were deleted through this error.",
+           "To correct the problem, you will need to use the Delete ALL "
+           "Classes operation to clear the array.  "
+           "Then, add the student to any classes that were deleted through "
+           "this error.",
            "", "We apologize for this inconvenience."},
           Buttons::Ok,
           Icon::Error};
@@ -338,16 +342,18 @@ MessageBox AddAnotherClassBox(std::string_view classText, std::string_view stude
 }
 
 MessageBox DropAllBox(std::string_view studentName) {
-  return {"Drop All Classes?", {"Drop " + std::string(studentName) + " from ALL classes?"}, Buttons::YesNo,
-          Icon::Question};
+  return {
+      "Drop All Classes?", {"Drop " + std::string(studentName) + " from ALL classes?"}, Buttons::YesNo, Icon::Question};
 }
 
 InputBox AddWhatClassesBox(std::string_view studentName) {
   InputBox box;
   box.title = "Add What Class(es)?";
   box.prompt = "Enter the number of the class in which you want to put\r\n" + std::string(studentName) +
-               ".\r\n\r\nTo add the student to more than one class, separate each class with a colon like this: "
-               "[16:4:26]\r\n\r\nIn the above example, Pavolistra will add a student to Class 16, Class 4, and "
+               ".\r\n\r\nTo add the student to more than one class, separate "
+               "each class with a colon like this: "
+               "[16:4:26]\r\n\r\nIn the above example, Pavolistra will add a "
+               "student to Class 16, Class 4, and "
                "Class 26.";
   return box;
 }

@@ -28,8 +28,11 @@
 //   AccountCode never names a family member (joining moves the payments); a
 //   payment of a student or family deleted since is kept;
 // - MONTHS.DAT is 60 lines (names quoted, 12 characters), NSIC.DAT 20 (names
-//   quoted, 9 characters), CODES.DAT 55 quoted entries of 22 characters, each
-//   tuition scale 14 plain amounts;
+//   quoted, 9 characters), every tax rate a plain number from 0 to 99 with at
+//   most six decimals (the program keeps rates to the millionth), a LATE FEE
+//   category untaxed with a fee above 0 and at most 99, an unused one rate 0
+//   and type "V"; CODES.DAT 55 quoted entries of 22 characters, each tuition
+//   scale 14 plain amounts;
 // - 0000-00.DAT is needed when the Practice Year is there, LastNums.DAT when
 //   any other year is; each is two whole numbers, plain or quoted (they may be
 //   below the numbers in use: the user sets them).

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "billing/IncomeCategories.h"
 #include "dataset/CheckedFolder.h"
 #include "records/FileNames.h"
 #include "records/MoneyText.h"
@@ -48,10 +49,17 @@ void Problem(CheckReport& report, const char* name, std::size_t line, const std:
   report.add(kSideFileKind, std::string(name) + " line " + std::to_string(line + 1) + ": " + what);
 }
 
-// A tax rate as a fraction: a plain number from 0 to 99.
+// A tax rate as a fraction: a plain number from 0 to 99 with at most six
+// decimals, as the program keeps rates.
 bool IsRate(const std::string& text) {
-  return IsPlainNumber(text) && ParseMoney(text) >= Money{} && ParseMoney(text) <= Money::FromCents(9900);
+  if (!IsPlainNumber(text)) return false;
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos && text.find_last_of("0123456789") > point + 6) return false;
+  const std::optional<TaxRate> rate = ParseTaxRate(text);
+  return rate && *rate >= TaxRate{} && *rate <= TaxRate{99'000'000};
 }
+
+bool IsZeroRate(const std::string& text) { return IsPlainNumber(text) && ParseTaxRate(text) == TaxRate{}; }
 
 void CheckMonths(const std::filesystem::path& folder, CheckReport& report) {
   const char* name = kMonthsFile.name;
@@ -65,14 +73,14 @@ void CheckMonths(const std::filesystem::path& folder, CheckReport& report) {
       continue;
     }
     const std::string& rate = lines[20 + c];
-    if (!IsRate(rate)) Problem(report, name, 20 + c, "tax rate \"" + rate + "\" is not a number from 0 to 99");
+    if (!IsRate(rate)) Problem(report, name, 20 + c, "tax rate \"" + rate + "\" is not a number from 0 to 99 with at most six decimals");
     if (!Quoted(lines[40 + c], type)) {
       Problem(report, name, 40 + c, "type is not quoted");
       continue;
     }
     const std::string shown = title.substr(3);
     const Money value = IsPlainNumber(type) ? ParseMoney(type) : Money{};
-    const bool rateZero = IsPlainNumber(rate) && ParseMoney(rate) == Money{};
+    const bool rateZero = IsZeroRate(rate);
     if (shown.rfind("LATE FEE", 0) == 0) {
       if (!rateZero) Problem(report, name, 20 + c, "the LATE FEE category is taxable");
       if (value <= Money{} || value > Money::FromCents(9900))
@@ -93,7 +101,7 @@ void CheckNonStudentCategories(const std::filesystem::path& folder, CheckReport&
     std::string title;
     if (!Quoted(lines[k], title) || title.size() != 9) Problem(report, name, k, "not a quoted name of 9 characters");
     if (!IsRate(lines[10 + k]))
-      Problem(report, name, 10 + k, "tax rate \"" + lines[10 + k] + "\" is not a number from 0 to 99");
+      Problem(report, name, 10 + k, "tax rate \"" + lines[10 + k] + "\" is not a number from 0 to 99 with at most six decimals");
   }
 }
 

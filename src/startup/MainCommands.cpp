@@ -182,7 +182,6 @@ void ClearTemporarilyDeletedClasses(Session& session) {
     const std::size_t length = kStudentsFile.recordLength;
     const std::size_t slotBytes = 2 * kClassSlots;
     std::string records = session.studentFile.readAll();
-    records.resize(records.size() / length * length);  // whole records only
     bool cleared = false;
     for (std::size_t offset = 0; offset < records.size(); offset += length) {
       if (records[offset + kCodesOffset] != 't') continue;
@@ -191,8 +190,8 @@ void ClearTemporarilyDeletedClasses(Session& session) {
       std::fill(slots, slots + slotBytes, '\0');
       cleared = true;
     }
-    // One write for the whole file, as the sweep read it.
-    if (cleared) session.studentFile.writeAt(0, records);
+    // One crash-safe rewrite of the whole file, as the sweep read it.
+    if (cleared) session.studentFile.replace(records);
   });
   session.studentFile.close();
 }

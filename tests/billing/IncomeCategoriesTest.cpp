@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ProgramFolderTest.h"
+#include "billing/IncomeCategoryHelp.h"
+#include "dataset/SchoolCategories.h"
 #include "records/FileNames.h"
+#include "tools/HelpText.h"
 
 namespace pv::test {
 namespace {
@@ -114,6 +117,23 @@ TEST(TypedCategories, KeepThePrefixAndFitTheName) {
   EXPECT_EQ(unused, UnusedIncomeCategory("R3 "));
 }
 
+TEST(IncomeCategoryHelp, EachTopicReadsFromItsFirstLineToItsRulesLast) {
+  ScriptedDialogs dialogs;
+  FixedClock clock;
+  Session session{dialogs, clock};
+  for (const HelpTopic* topic : {&kCategoriesHelp, &kLateFeeHelp}) {
+    SCOPED_TRACE(topic->title);
+    const std::vector<std::string> lines = TopicLines(ShippedHelpText(), *topic, session);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(topic->last - topic->first + 3));
+    EXPECT_FALSE(lines[1].empty()) << "the topic's first line";
+  }
+  const std::vector<std::string> lateFee = TopicLines(ShippedHelpText(), kLateFeeHelp, session);
+  std::string all;
+  for (const std::string& line : lateFee) all += line + " ";
+  for (const char* sentence : {"(\"LATE FEE can't be taxable.\")", "is unreasonable.\")"})
+    EXPECT_NE(all.find(sentence), std::string::npos) << sentence;
+}
+
 struct MonthsFileTest : ProgramFolderTest {
   MonthsFileTest() {
     session.dataFolder = folder.path();
@@ -140,6 +160,22 @@ TEST_F(MonthsFileTest, ASaveReplacesOnlyTheChosenCategory) {
   EXPECT_EQ(table[4].name(), "PRIVATES ");
 }
 
+TEST_F(MonthsFileTest, TheDataToolsFilesComeBackByteForByte) {
+  // A save of what a category already holds rewrites the file as it was.
+  const std::string months = FormatIncomeCategories(SchoolIncomeCategories());
+  const std::string nsic = FormatNonStudentCategories(SchoolNonStudentCategories());
+  EXPECT_EQ(FormatIncomeCategories(*ParseIncomeCategories(months)), months);
+  EXPECT_EQ(FormatNonStudentCategories(*ParseNonStudentCategories(nsic)), nsic);
+  WriteBytes(folder / kMonthsFile.name, months);
+  WriteBytes(folder / kNonStudentCategoriesFile.name, nsic);
+  IncomeCategoryTable table{};
+  ASSERT_EQ(SaveIncomeCategory(session, {2, "COSTUMES", "0.0825", "V"}, table, "test"), CategorySave::Saved);
+  ASSERT_EQ(SaveNonStudentCategory(session, 2, SchoolNonStudentCategories()[1], "test"), CategorySave::Saved);
+  EXPECT_EQ(ReadBytes(folder / kMonthsFile.name), months);
+  EXPECT_EQ(ReadBytes(folder / kNonStudentCategoriesFile.name), nsic);
+  EXPECT_EQ(table, SchoolIncomeCategories());
+}
+
 TEST_F(MonthsFileTest, ADamagedOrMissingFileIsNeverWritten) {
   IncomeCategoryTable table{};
   const std::string shortFile = OfficeMonths().substr(0, 40);
@@ -155,10 +191,10 @@ TEST_F(MonthsFileTest, ADamagedOrMissingFileIsNeverWritten) {
 TEST_F(MonthsFileTest, NonStudentCategoriesSavedOneAtATime) {
   const std::string nsic = FormatNonStudentCategories(UnusedNonStudentCategoryTable());
   WriteBytes(folder / kNonStudentCategoriesFile.name, nsic);
-  ASSERT_EQ(SaveNonStudentCategory(session, 2, {"CONCESSIONS", {82500}}, "test"), CategorySave::Saved);
+  ASSERT_EQ(SaveNonStudentCategory(session, 2, {"CONC\"ESSIONS", {82500}}, "test"), CategorySave::Saved);
   const std::optional<NonStudentCategoryTable> table = LoadNonStudentCategories(session, "test");
   ASSERT_TRUE(table);
-  EXPECT_EQ((*table)[1], (NonStudentCategory{"CONCESSIO", {82500}}));
+  EXPECT_EQ((*table)[1], (NonStudentCategory{"CONC'ESSI", {82500}})) << "a quote would end the name early";
   EXPECT_EQ((*table)[0], UnusedNonStudentCategoryTable()[0]);
 }
 

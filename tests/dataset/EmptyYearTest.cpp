@@ -13,6 +13,7 @@
 
 #include "LoadingWindows.h"
 #include "ScriptedDialogs.h"
+#include "FolderSnapshot.h"
 #include "TempFolder.h"
 #include "classes/ClassFile.h"
 #include "dataset/NewDataFolder.h"
@@ -32,13 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file under a folder with its bytes, to show that nothing changed.
-std::map<std::string, std::string> Snapshot(const fs::path& root) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = ReadBytes(entry.path());
-  return files;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -101,6 +101,18 @@ const BrokenCase kBrokenCases[] = {
        months.replace(months.find("0\r\n", months.find("0.0825")), 1, "0.05");
      },
      "MONTHS.DAT line 23: the LATE FEE category is taxable"},
+    {"LateFeeTaxedInTheFifthDecimal",
+     [](SmallSchool& s) {
+       std::string& months = s.textFiles["MONTHS.DAT"];
+       months.replace(months.find("0\r\n", months.find("0.0825")), 1, "0.00001");
+     },
+     "MONTHS.DAT line 23: the LATE FEE category is taxable"},
+    {"RateBeyondTheMillionth",
+     [](SmallSchool& s) {
+       std::string& months = s.textFiles["MONTHS.DAT"];
+       months.replace(months.find("0.0825"), 6, "0.08250001");
+     },
+     "MONTHS.DAT line 22: tax rate \"0.08250001\" is not a number from 0 to 99 with at most six decimals"},
     {"CodesEntryWrong",
      [](SmallSchool& s) {
        std::string& codes = s.textFiles["CODES.DAT"];

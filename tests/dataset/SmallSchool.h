@@ -10,6 +10,7 @@
 
 #include "TempFolder.h"
 #include "attendance/AttendanceSheet.h"
+#include "billing/IncomeCategories.h"
 #include "billing/LedgerEntry.h"
 #include "billing/TransactionRecord.h"
 #include "classes/ClassRecord.h"
@@ -73,20 +74,17 @@ struct SmallSchool {
   }
 
   static std::string Months() {
-    TextRecordWriter w;
-    const char* names[] = {"01 TUITION  ", "02 COSTUMES ", "03 LATE FEE "};
-    for (int c = 0; c < 20; ++c)
-      w.write({c < 3 ? std::string(names[c]) : (c < 9 ? "0" : "") + std::to_string(c + 1) + " ---------"});
-    for (int c = 0; c < 20; ++c) w.write({c == 1 ? 0.0825 : 0.0});
-    for (int c = 0; c < 20; ++c) w.write({std::string(c == 0 ? "T" : c == 2 ? "10" : "V")});
-    return w.text();
+    IncomeCategoryTable table = UnusedIncomeCategoryTable();
+    table[0] = {CategoryLine("01 ", "TUITION"), {}, "T"};
+    table[1] = {CategoryLine("02 ", "COSTUMES"), {82500}, "V"};
+    table[2] = {CategoryLine("03 ", "LATE FEE"), {}, "10"};
+    return FormatIncomeCategories(table);
   }
 
   static std::string NonStudentCategories() {
-    TextRecordWriter w;
-    for (int k = 0; k < 10; ++k) w.write({std::string(k == 0 ? "DONATIONS" : "---------")});
-    for (int k = 0; k < 10; ++k) w.write({0.0});
-    return w.text();
+    NonStudentCategoryTable table = UnusedNonStudentCategoryTable();
+    table[0].name = NonStudentCategoryName("DONATIONS");
+    return FormatNonStudentCategories(table);
   }
 
   SmallSchool() {

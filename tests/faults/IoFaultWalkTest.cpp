@@ -20,9 +20,11 @@
 
 #include "LoadingWindows.h"
 #include "ScriptedDialogs.h"
+#include "FolderSnapshot.h"
 #include "TempFolder.h"
 #include "billing/AccountLedger.h"
 #include "billing/Charges.h"
+#include "billing/IncomeCategories.h"
 #include "billing/Recalculation.h"
 #include "billing/TuitionScale.h"
 #include "classes/ClassEntry.h"
@@ -38,6 +40,7 @@
 #include "records/OsFile.h"
 #include "records/StudentLookup.h"
 #include "startup/FirstRun.h"
+#include "startup/MainCommands.h"
 #include "startup/Startup.h"
 #include "students/StudentUpdate.h"
 #include "tools/Codes.h"
@@ -279,6 +282,13 @@ std::vector<Operation> Operations() {
          w.dialogs.answers.push_back("Tap shoes");
          return DefineCode(w.session, w.codes, 5);
        }},
+      {"income category save",
+       [](Workstation&) {},
+       [](Workstation& w) {
+         IncomeCategoryTable table{};
+         return SaveIncomeCategory(w.session, {3, "BALLET", "0.08375", "V"}, table, "cmdSave_click frmIncomeCat") ==
+                CategorySave::Saved;
+       }},
       {"reminder save",
        [](Workstation&) {},
        [](Workstation& w) {
@@ -319,6 +329,24 @@ std::vector<Operation> Operations() {
       {"delete all charges",
        [](Workstation& w) { w.findChargedStudent(); },
        [](Workstation& w) { return DeleteAllCharges(w.session, w.account).outcome == PostingOutcome::Posted; }},
+      {"main window: classes of temporarily deleted students cleared",
+       [](Workstation& w) {
+         // A student with classes marked temporarily deleted, as another
+         // workstation's delete leaves it until the next start.
+         std::string bytes = ReadBytes(w.data(kStudentsFile.name));
+         const std::vector<StudentRecord> students = w.students();
+         for (std::size_t r = 0; r < students.size(); ++r)
+           if (ClassCount(students[r]) > 0) {
+             bytes[r * kStudentsFile.recordLength + kCodesOffset] = 't';
+             break;
+           }
+         WriteBytes(w.data(kStudentsFile.name), bytes);
+       },
+       [](Workstation& w) {
+         ClearTemporarilyDeletedClasses(w.session);
+         return false;
+       },
+       false, {"pv/0000-00/STUDIO1/STUDENTS.DAT"}},
       {"start-up",
        [](Workstation& w) {
          // Prices changed since the last start: the pass rewrites both files.
@@ -334,16 +362,7 @@ std::vector<Operation> Operations() {
   };
 }
 
-using Files = std::map<std::string, std::string>;
-
-// Every file under `root`, by its path below it.
-Files Snapshot(const std::filesystem::path& root) {
-  Files files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-    if (entry.is_regular_file())
-      files[std::filesystem::relative(entry.path(), root).string()] = ReadBytes(entry.path());
-  return files;
-}
+using Files = FolderFiles;
 
 // The files whose whole-file lock another open of them cannot take now.
 std::vector<std::string> LockedFiles(const std::filesystem::path& root) {

@@ -10,6 +10,7 @@
 
 #include "LoadingWindows.h"
 #include "ScriptedDialogs.h"
+#include "FolderSnapshot.h"
 #include "TempFolder.h"
 #include "classes/ClassFile.h"
 #include "records/DataFiles.h"
@@ -29,13 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file under `root`, by its path below it.
-std::map<std::string, std::string> Snapshot(const fs::path& root) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = ReadBytes(entry.path());
-  return files;
-}
 
 
 // Makes every open that could write fail, as on a read-only share, until the end.

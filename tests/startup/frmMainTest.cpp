@@ -253,6 +253,29 @@ TEST_F(frmMainTest, ClassesOpensFromTheMenuAndTheToolBarOverTheDisabledMainWindo
   EXPECT_EQ(Command("mnuClasses")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }
 
+TEST_F(frmMainTest, PostingOpensTheIncomeCategoriesFromTheMenuAndTheToolBar) {
+  test::TempFolder data;
+  session.dataFolder = data.path();
+  frmMain* main = Show();
+  for (const char* command : {"mnuPosting", "tbrPosting"}) {
+    QAction* posting = Command(command);
+    ASSERT_TRUE(posting->isEnabled()) << command;
+    session.returnTo = 'S';
+    posting->trigger();
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(session.returnTo, 'M');
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmIncomeCat" && w->isVisible()) window = w;
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isVisible());
+  }
+  EXPECT_EQ(Command("mnuPosting")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
 TEST_F(frmMainTest, ChangeActiveYearToThePracticeYearFromLocationThree) {
   test::TempFolder folder;
   session.settingsPath = folder / "PVWSTUD.INI";
