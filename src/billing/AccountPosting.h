@@ -15,6 +15,16 @@
 // Lock order: TRANS.DAT (held by the payment window while it is open) before
 // the account file, and the account file before the account's ledger. Nothing
 // here waits for TRANS.DAT: a caller needing payments reads them before.
+//
+// A new kind of posting is an AccountChange (how the balances and status
+// letters move, and what refuses it, decided on the record as read under the
+// lock) and, when it writes a file of its own, PostingFiles: a payment appends
+// its TransactionRecords to the TRANS.DAT its window holds open and locked; an
+// adjustment appends an "Adj " ledger entry (AppendLedgerStep); a changed or
+// voided charge rewrites or deletes its entry. A question that depends on the
+// result (a payment bringing a balance to zero: Paid or Zero?) is asked before
+// posting, and the change refuses when the balance read again no longer gives
+// that result, so no box is ever shown while the account file is held.
 #include <array>
 #include <cstdint>
 #include <functional>
