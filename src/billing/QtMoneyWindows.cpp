@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QSize>
 
 #include "records/QtText.h"
 
@@ -21,8 +22,13 @@ QListWidget* BalanceListWidget(QWidget* parent) {
   list->setResizeMode(QListView::Adjust);
   const QFontMetrics metrics(fixed);
   const int lineHeight = metrics.height() + 2;
+  // A line is 23 characters; two more keep the columns apart.
+  const int columnWidth = metrics.horizontalAdvance(QString(25, QLatin1Char('M')));
+  list->setGridSize(QSize(columnWidth, lineHeight));
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setFixedHeight(lineHeight * 10 + 2 * list->frameWidth() + 6);
-  list->setMinimumWidth(metrics.horizontalAdvance(QString(23, QLatin1Char('M'))) * 2 + 24);
+  list->setMinimumWidth(columnWidth * 2 + 2 * list->frameWidth() + 8);
   return list;
 }
 
