@@ -56,13 +56,16 @@ pv::AccountRef BusiestFamily(const std::filesystem::path& folder) {
   return {pv::AccountKind::Family, busiest, 1};
 }
 
-// The reference of opening: TRANS.DAT read whole with plain system calls.
+// The reference of opening: every byte of TRANS.DAT read once with plain
+// system calls, a megabyte at a time into one buffer. (Reading the whole file
+// into one fresh buffer of its size is far slower here: its first touch of
+// every page costs more than the reading.)
 std::size_t PlainRead(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY);
-  std::string all(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
+  std::string buffer(1 << 20, '\0');
   std::size_t done = 0;
-  while (done < all.size()) {
-    const ssize_t got = ::pread(fd, all.data() + done, all.size() - done, static_cast<off_t>(done));
+  for (;;) {
+    const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(done));
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }

@@ -245,6 +245,26 @@ TEST_F(PostingTest, TheLedgerReadsWithoutTheAccountFile) {
   EXPECT_TRUE(dialogs.done());
 }
 
+// TRANS.DAT is read a part at a time: payments on either side of a part's
+// edge, and in a short last record, are all found with their numbers.
+TEST_F(PostingTest, PaymentsAreFoundAcrossTheWholeOfALargeTransDat) {
+  const TransactionRecord other = SmallSchool::Payment(FamilyAccountCode(8), 1, 1);
+  std::vector<TransactionRecord> records(7001, other);
+  const std::int64_t ours[] = {1, 3200, 3201, 6400, 6401, 7001};
+  for (std::int64_t n : ours) records[static_cast<std::size_t>(n - 1)] = SmallSchool::Payment(101, 1, n);
+  std::string bytes;
+  for (const TransactionRecord& t : records) bytes += EncodeTransactionRecord(t);
+  bytes.resize(bytes.size() - 100);  // the last record short, still counted
+  WriteBytes(Data(kTransFile.name), bytes);
+  AccountLedger ledger;
+  ASSERT_TRUE(LoadAccountLedger(session, ann, ledger));
+  std::vector<std::int64_t> found;
+  for (const LedgerRow& row : ledger.rows)
+    if (row.payment) found.push_back(row.number);
+  EXPECT_EQ(found, std::vector<std::int64_t>(std::begin(ours), std::end(ours)));
+  EXPECT_EQ(ledger.rows.back().paid, SmallSchool::Dollars(7001));
+}
+
 TEST_F(PostingTest, ChangeStatusSetsTheLetterAndAZeroBalanceWhateverTheLedgerHolds) {
   ASSERT_EQ(ChangeCategoryStatus(session, ann, 1, 'Z').outcome, PostingOutcome::Posted);
   EXPECT_EQ(StudentOnDisk(1).CategoryBalance[1], Money());
