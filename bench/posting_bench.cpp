@@ -7,7 +7,7 @@
 //   against one plain read of TRANS.DAT (goal: at most 1.5);
 // - posting one charge to that account (record read again and written under
 //   its lock, the ledger entry appended), against one plain read and write of
-//   the account's record; measured on a school a tenth the size too, so that
+//   the account's record; measured on a school of 3,200 students too, so that
 //   the ratio shows whether it grows with the school (goal: flat).
 //   posting_bench [--data DATA_FOLDER [RUNS]]
 #include <fcntl.h>
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path small = MadeSchool("pavolistra-posting-bench-small", {3200, 1000, 200});
   Print("The school", Measure(large, runs));
-  Print("A school a tenth the size", Measure(small, runs));
+  Print("A school of 3,200 students and 1,000 families", Measure(small, runs));
   std::filesystem::remove_all(large);
   std::filesystem::remove_all(small);
   return 0;
