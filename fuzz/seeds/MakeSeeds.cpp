@@ -98,6 +98,22 @@ int main(int argc, char** argv) {
     if ((name.rfind("ST", 0) == 0 || name.rfind("FM", 0) == 0) && ledgers++ < 6)
       seeds.records("LedgerDat", entry.path(), kLedgerRecordLength, 8);
   }
+  // An account's ledger: its code, the split byte, the first payments of
+  // TRANS.DAT, then a ledger file's first entries.
+  {
+    const std::string trans = ReadAll(data / kTransFile.name).substr(0, 12 * kTransFile.recordLength);
+    const std::int16_t code = trans.size() >= 10 ? static_cast<std::int16_t>(
+                                                       static_cast<unsigned char>(trans[8]) |
+                                                       static_cast<unsigned char>(trans[9]) << 8)
+                                                 : 1;
+    for (const auto& entry : fs::directory_iterator(data)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("FM", 0) != 0) continue;
+      std::string seed{static_cast<char>(code & 0xff), static_cast<char>((code >> 8) & 0xff), 12};
+      seeds.add("AccountLedger", seed + trans + ReadAll(entry.path()).substr(0, 8 * kLedgerRecordLength));
+      break;
+    }
+  }
   for (const FileName& file : {kStudentRegistrationFile, kFamilyRegistrationFile}) {
     seeds.records("StRDDat", program / file.name, file.recordLength, 10);
     seeds.whole("StRDDat", program / file.name);

@@ -18,6 +18,10 @@ std::filesystem::path LedgerPath(const Session& session, AccountKind kind, std::
   return session.dataFolder / LedgerFileName(kind, number);
 }
 
+bool LedgerFileExists(const Session& session, AccountKind kind, std::int16_t number) {
+  return FileExists(LedgerPath(session, kind, number));
+}
+
 void OpenLedger(Session& session, RecordFile& ledger, AccountKind kind, std::int16_t number) {
   ledger.open(LedgerPath(session, kind, number), kLedgerRecordLength);
   ledger.lock(session.dialogs);

@@ -16,6 +16,9 @@ namespace pv {
 
 std::filesystem::path LedgerPath(const Session& session, AccountKind kind, std::int16_t number);
 
+// True when the account has a ledger file (or the question cannot be answered).
+bool LedgerFileExists(const Session& session, AccountKind kind, std::int16_t number);
+
 // Within a caller's file routine.
 
 // Opens and locks the account's ledger to write, created empty when missing.

@@ -1,5 +1,7 @@
 #include "billing/TransactionFile.h"
 
+#include <algorithm>
+
 #include "records/DataFiles.h"
 #include "records/FileErrors.h"
 #include "records/FileRoutine.h"
@@ -35,6 +37,43 @@ std::vector<TransactionRecord> ReadTransactions(const RecordFile& trans) {
     records.push_back(DecodeTransactionRecord(std::string_view(bytes).substr(at)));
   }
   return records;
+}
+
+std::vector<NumberedTransaction> ReadPaymentsOf(const RecordFile& trans, std::int16_t accountCode) {
+  std::vector<NumberedTransaction> payments;
+  if (accountCode == 0) return payments;
+  // A megabyte at a time: a school's whole TRANS.DAT is never held at once.
+  constexpr std::int64_t kRecordsARead = 3200;
+  const std::int64_t count = trans.count();
+  std::string bytes(static_cast<std::size_t>(kRecordsARead) * kTransactionRecordLength, '\0');
+  for (std::int64_t first = 0; first < count; first += kRecordsARead) {
+    const auto length = static_cast<std::size_t>(std::min(kRecordsARead, count - first)) * kTransactionRecordLength;
+    // A short last record reads as zero bytes past the end of the file.
+    const std::size_t got =
+        trans.readInto(first * static_cast<std::int64_t>(kTransactionRecordLength), bytes.data(), length);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(got, length)),
+              bytes.begin() + static_cast<std::ptrdiff_t>(length), '\0');
+    for (NumberedTransaction& payment : PaymentsOf(std::string_view(bytes).substr(0, length), accountCode)) {
+      payment.number += first;
+      payments.push_back(std::move(payment));
+    }
+  }
+  return payments;
+}
+
+std::vector<NumberedTransaction> PaymentsOf(std::string_view all, std::int16_t accountCode) {
+  std::vector<NumberedTransaction> payments;
+  if (accountCode == 0) return payments;
+  const std::int64_t count = RecordCount(static_cast<std::int64_t>(all.size()), kTransactionRecordLength);
+  for (std::int64_t n = 0; n < count; ++n) {
+    const std::size_t at = static_cast<std::size_t>(n) * kTransactionRecordLength;
+    // A short last record's missing code bytes read as zero: no account's.
+    if (at + kAccountCodeOffset + 2 > all.size() || GetInt16(all.substr(at + kAccountCodeOffset, 2), 0) != accountCode)
+      continue;
+    TransactionRecord record = DecodeTransactionRecord(all.substr(at));
+    if (IsPaymentOf(record, accountCode)) payments.push_back({n + 1, std::move(record)});
+  }
+  return payments;
 }
 
 void WriteTransaction(RecordFile& trans, std::int64_t number, const TransactionRecord& record) {

@@ -48,6 +48,13 @@ bool IsPaymentOf(const TransactionRecord& record, std::int16_t accountCode);
 std::vector<NumberedTransaction> SelectAccountPayments(const std::vector<TransactionRecord>& records,
                                                        std::int16_t accountCode);
 
+// The payments of one account in an open TRANS.DAT, read a part at a time;
+// only the records carrying the account's code are decoded.
+std::vector<NumberedTransaction> ReadPaymentsOf(const RecordFile& trans, std::int16_t accountCode);
+// The same from the file's bytes (a short last record counts when the count
+// rounds it in, its missing bytes read as zero bytes).
+std::vector<NumberedTransaction> PaymentsOf(std::string_view transBytes, std::int16_t accountCode);
+
 // Whole operations: each opens, locks, acts and closes as the file routine
 // named by `location`, and ends quietly (false, 0 or empty) on a failure.
 

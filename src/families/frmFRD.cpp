@@ -135,7 +135,7 @@ QWidget* frmFRD::buildFields() {
   grid->addWidget(Label4_, 4, 2, 1, 2);
   cmdOwes_ = CommandButton(panel, "cmdOwes", QString(), QStringLiteral(" This Family Owes Money "));
   cmdOwes_->setFixedWidth(cmdOwes_->fontMetrics().horizontalAdvance(QStringLiteral("$$$$")));
-  cmdOwes_->setEnabled(false);  // it opens the ledger, which arrives later
+  connect(cmdOwes_, &QPushButton::clicked, this, [this] { command([&] { owes(); }); });
   setIndicatorCaption(cmdOwes_, QString());
   auto* owes = new QHBoxLayout;
   owes->addWidget(cmdOwes_);

@@ -98,6 +98,11 @@ class frmFRD : public QMainWindow {
   void registrationDate();
   void emailAddress();
   void incomePostingDate();
+  // The money windows of the family's account.
+  void charge();
+  void ledger();
+  // The "$" button: the ledger, or a beep when it shows nothing.
+  void owes();
   // "&Posting": the Income Categories / Posting window, this display disabled.
   void incomeCategories();
   void recital();

@@ -2,7 +2,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
+#include "billing/frmAcctLedger.h"
+#include "billing/frmCharge.h"
 #include "billing/frmIncomeCat.h"
 #include "families/FamilyFlags.h"
 #include "families/FamilyInfoBoxes.h"
@@ -169,5 +172,39 @@ void frmFRD::recital() {
 }
 
 void frmFRD::creditCard() { session_.dialogs.show(FamilyCreditCardUnsupportedBox()); }
+
+}  // namespace pv
+
+namespace pv {
+
+// The window opened works on the family's record as the file holds it, and
+// closing it shows the family again with what was posted.
+void frmFRD::charge() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  ShowCharge(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, this,
+             [this] { reshowCurrent(); });
+}
+
+void frmFRD::ledger() {
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  frmAcctLedger* window = ShowAccountLedger(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, this,
+                                            [this] { reshowCurrent(); });
+  if (window)
+    window->setPostingDateShown([this] {
+      showIncomeDate();
+      if (postingDateChanged_) postingDateChanged_();
+    });
+}
+
+void frmFRD::owes() {
+  if (cmdOwes_->text().isEmpty()) {
+    session_.dialogs.beep();
+    return;
+  }
+  ledger();
+}
 
 }  // namespace pv

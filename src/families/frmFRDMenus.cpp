@@ -20,9 +20,8 @@ namespace {
 // ledger, apportioning, the query, the other working windows and the dialer).
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuCharge",   "mnuPayment",  "mnuAdjustment", "mnuLedger",   "cmdMenu0",  "cmdMenu1",  "cmdMenu2",
-    "cmdMenu12",   "cmdOwes",     "mnuApportion",  "mnuQuery",    "cmdMenu4",  "cmdMenu6",
-    "cmdMenu9",    "cmdPhone",
+    "mnuPayment",  "mnuAdjustment", "cmdMenu1",  "cmdMenu2",    "mnuApportion",  "mnuQuery",    "cmdMenu4",
+    "cmdMenu6",    "cmdMenu9",      "cmdPhone",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };
@@ -89,10 +88,10 @@ void frmFRD::buildMenus() {
   };
 
   QMenu* finances = topMenu("mnuFinances", QStringLiteral("&Finances"));
-  addCommand(finances, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2), nullptr);
+  addCommand(finances, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2), &frmFRD::charge);
   addCommand(finances, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3), nullptr);
   addCommand(finances, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4), nullptr);
-  addCommand(finances, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr);
+  addCommand(finances, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L), &frmFRD::ledger);
   addCommand(finances, "mnuIncomeDate", QStringLiteral("Income / Ledger Posting &Date"),
              QKeySequence(Qt::CTRL | Qt::Key_D), &frmFRD::incomePostingDate);
 
@@ -171,10 +170,10 @@ QWidget* frmFRD::buildButtons() {
   };
   // The account's money on the first row, the moves and other windows on the second.
   const Button money[] = {
-      {0, "Ledger", " Show The Ledger ", nullptr},
+      {0, "Ledger", " Show The Ledger ", &frmFRD::ledger},
       {1, "Adjust", " Make An Adjustment ", nullptr},
       {2, "Pay", " Post A Payment ", nullptr},
-      {12, "Charge", " Post A Charge ", nullptr},
+      {12, "Charge", " Post A Charge ", &frmFRD::charge},
       {5, "", "", nullptr},
   };
   const Button moves[] = {

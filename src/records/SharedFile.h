@@ -39,6 +39,11 @@ class SharedFile {
   std::int64_t size() const { return file_.size(); }
   std::string readAll() const;  // the whole file in one read
   std::string readAt(std::int64_t offset, std::size_t length) const;  // zero bytes past the end
+  // Up to `length` bytes from `offset` into `buffer` (a sweep's reused
+  // buffer); returns how many there were.
+  std::size_t readInto(std::int64_t offset, char* buffer, std::size_t length) const {
+    return file_.readAt(offset, buffer, length);
+  }
   void writeAt(std::int64_t offset, std::string_view bytes) { file_.writeAt(offset, bytes); }
   void append(std::string_view bytes) { file_.writeAt(file_.size(), bytes); }
 

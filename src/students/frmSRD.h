@@ -101,6 +101,11 @@ class frmSRD : public QMainWindow {
   void registrationDate();
   void totalPrice();
   void incomePostingDate();
+  // The money windows of the student's own account (a student in no family).
+  void charge();
+  void ledger();
+  // The "$" button: the ledger, or a beep when it shows nothing.
+  void dollar();
   // "&Posting": the Income Categories / Posting window, this display disabled.
   void incomeCategories();
   void showHelp(const HelpTopic& topic);

@@ -4,8 +4,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <filesystem>
 
+#include "billing/frmAcctLedger.h"
+#include "billing/frmCharge.h"
 #include "billing/frmIncomeCat.h"
 #include "records/Clipboard.h"
 #include "records/MessageBoxes.h"
@@ -22,6 +25,9 @@
 #include "students/StudentName.h"
 #include "students/StudentPicture.h"
 #include "students/frmSRD.h"
+
+#include "billing/frmAcctLedger.h"
+#include "billing/frmCharge.h"
 
 namespace pv {
 void frmSRD::toMainWindow() {
@@ -220,6 +226,40 @@ void frmSRD::incomePostingDate() {
   GetPostingDate(session_);
   showIncomeDate();
   if (postingDateChanged_) postingDateChanged_();
+}
+
+}  // namespace pv
+
+namespace pv {
+
+// The window opened works on the account's record as the file holds it, and
+// closing it shows the student again with what was posted.
+void frmSRD::charge() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
+  updateCurrentStudent();
+  ShowCharge(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, this,
+             [this] { reshowCurrent(); });
+}
+
+void frmSRD::ledger() {
+  if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
+  updateCurrentStudent();
+  frmAcctLedger* window = ShowAccountLedger(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, this,
+                                            [this] { reshowCurrent(); });
+  if (window)
+    window->setPostingDateShown([this] {
+      showIncomeDate();
+      if (postingDateChanged_) postingDateChanged_();
+    });
+}
+
+void frmSRD::dollar() {
+  if (cmdDollar_->text().isEmpty()) {
+    session_.dialogs.beep();
+    return;
+  }
+  ledger();
 }
 
 }  // namespace pv

@@ -19,8 +19,7 @@ namespace {
 // the dialer and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuCharge",   "mnuPayment", "mnuAdjustment", "mnuLedger",   "cmdCharge",         "cmdPay",
-    "cmdAdjust",   "cmdLedger",  "cmdDollar",
+    "mnuPayment", "mnuAdjustment", "cmdPay", "cmdAdjust",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdAttend",
     "cmdTelephone",
 };
@@ -79,10 +78,11 @@ void frmSRD::buildMenus() {
   QMenuBar* bar = menuBar();
   mnuFinances_ = bar->addMenu(QStringLiteral("&Finances"));
   mnuFinances_->setObjectName(QStringLiteral("mnuFinances"));
-  addLaterCommand(mnuFinances_, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2));
+  addCommand(mnuFinances_, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2), &frmSRD::charge);
   addLaterCommand(mnuFinances_, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3));
   addLaterCommand(mnuFinances_, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4));
-  addLaterCommand(mnuFinances_, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  addCommand(mnuFinances_, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L),
+             &frmSRD::ledger);
   addCommand(mnuFinances_, "mnuIncomeDate", QStringLiteral("Income / Ledger Posting &Date"),
              QKeySequence(Qt::CTRL | Qt::Key_D), &frmSRD::incomePostingDate);
 
@@ -172,13 +172,14 @@ QWidget* frmSRD::buildButtons() {
   rows->addLayout(money);
   rows->addLayout(windows);
 
-  for (QPushButton* b : {addButton("cmdCharge", QStringLiteral("Charge"), QStringLiteral(" Post A Charge "), nullptr),
+  for (QPushButton* b : {addButton("cmdCharge", QStringLiteral("Charge"), QStringLiteral(" Post A Charge "), &frmSRD::charge),
                          addButton("cmdPay", QStringLiteral("Pay"), QStringLiteral(" Post A Payment "), nullptr),
                          addButton("cmdAdjust", QStringLiteral("Adjust"), QStringLiteral(" Make An Adjustment "),
                                    nullptr),
-                         addButton("cmdLedger", QStringLiteral("Ledger"), QStringLiteral(" Show The Ledger "), nullptr)})
+                         addButton("cmdLedger", QStringLiteral("Ledger"), QStringLiteral(" Show The Ledger "),
+                                   &frmSRD::ledger)})
     money->addWidget(b);
-  cmdDollar_ = addButton("cmdDollar", QString(), QStringLiteral(" This Student Owes Money "), nullptr);
+  cmdDollar_ = addButton("cmdDollar", QString(), QStringLiteral(" This Student Owes Money "), &frmSRD::dollar);
   cmdEmail_ = addButton("cmdEmail", QString(), QStringLiteral(" E-Mail Addresses "), &frmSRD::emailAddresses);
   for (QPushButton* b : {cmdDollar_, cmdEmail_}) {
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("$$$$")));

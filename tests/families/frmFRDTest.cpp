@@ -120,7 +120,7 @@ TEST_F(frmFRDTest, LoadsAndShowsAFamilyWithItsMembers) {
   EXPECT_FALSE(Shown("lblTempDeleted"));
   EXPECT_EQ(Label("lblFYandStudio"), "2008-09  |  Studio 1  |  Dec 12 2026  |  9:00a");
   EXPECT_FALSE(Command("mnuDelete")->isEnabled()) << "a family with members cannot be deleted";
-  for (const char* later : {"mnuCharge", "mnuLedger"})
+  for (const char* later : {"mnuPayment", "mnuAdjustment"})
     EXPECT_FALSE(Command(later)->isEnabled()) << later;
 }
 
@@ -439,11 +439,12 @@ TEST_F(frmFRDTest, TheFieldsKeepTheWindowsTypeThroughEditsAndFromFamilyToFamily)
   TypeAndLeave(0, "12 Elm Street");
   ASSERT_TRUE(Box(1)->hasFocus());
   expectWindowType("after an edit, the next field entered");
-  // Button 5 has neither caption nor command; "$" stands only with its caption
-  // while the ledger is not part of the program.
+  // Button 5 has neither caption nor command; "$" stands with or without its
+  // caption (it opens the ledger, or beeps).
   EXPECT_FALSE(FindControl<QPushButton>(window.get(), "cmdMenu5")->isVisible());
   auto* owesButton = FindControl<QPushButton>(window.get(), "cmdOwes");
-  EXPECT_FALSE(owesButton->isVisible());
+  EXPECT_TRUE(owesButton->isVisible());
+  EXPECT_EQ(owesButton->text(), "");
   Command("mnuNext")->trigger();
   expectWindowType("on the next family");
   EXPECT_TRUE(owesButton->isVisible());

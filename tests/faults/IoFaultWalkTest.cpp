@@ -22,6 +22,8 @@
 #include "ScriptedDialogs.h"
 #include "FolderSnapshot.h"
 #include "TempFolder.h"
+#include "billing/AccountLedger.h"
+#include "billing/Charges.h"
 #include "billing/IncomeCategories.h"
 #include "billing/LedgerEntry.h"
 #include "billing/LedgerFile.h"
@@ -131,6 +133,17 @@ struct Workstation {
   CodeTable codes;
   ReminderRecord reminder;
   std::string listText;  // a list as the Lists window shows it, to be written
+  AccountRef account;
+
+  // A student in no family with a ledger file: an account of its own.
+  void findChargedStudent() {
+    loadTables();
+    const std::vector<StudentRecord> all = students();
+    for (std::size_t r = 0; r < all.size() && account.number == 0; ++r)
+      if (all[r].FamilyNumber < 1 && std::filesystem::exists(data(LedgerFileName(AccountKind::Student, all[r].StudentNumber).c_str())))
+        account = {AccountKind::Student, all[r].StudentNumber, static_cast<std::int64_t>(r + 1)};
+    ASSERT_NE(account.number, 0);
+  }
 };
 
 // One operation of the walk: `prepare` brings the workstation to where the
@@ -401,6 +414,34 @@ std::vector<Operation> Operations() {
          w.reminder = DecodeReminder(std::string_view(bytes).substr(0, kReminderFile.recordLength));
        },
        [](Workstation& w) { return DeleteReminder(w.session, 1, w.reminder); }},
+      {"posting a charge",
+       [](Workstation& w) { w.findChargedStudent(); },
+       [](Workstation& w) {
+         return PostCharge(w.session, "cmdSave_click frmCharge", w.account,
+                           {2, Money::FromCents(1234), "Shoes", w.clock.today()})
+                    .outcome == PostingOutcome::Posted;
+       }},
+      {"posting a family's first charge",
+       [](Workstation& w) {
+         w.loadTables();
+         const FamilyRecord family =
+             DecodeFamilyRecord(ReadBytes(w.data(kFamilyFile.name)).substr(0, kFamilyFile.recordLength));
+         w.account = {AccountKind::Family, family.FamilyNumber, 1};
+         std::filesystem::remove(w.data(LedgerFileName(AccountKind::Family, family.FamilyNumber).c_str()));
+       },
+       [](Workstation& w) {
+         return PostCharge(w.session, "cmdSave_click frmCharge", w.account,
+                           {2, Money::FromCents(1234), "Shoes", w.clock.today()})
+                    .outcome == PostingOutcome::Posted;
+       }},
+      {"change status",
+       [](Workstation& w) { w.findChargedStudent(); },
+       [](Workstation& w) {
+         return ChangeCategoryStatus(w.session, w.account, 1, 'P').outcome == PostingOutcome::Posted;
+       }},
+      {"delete all charges",
+       [](Workstation& w) { w.findChargedStudent(); },
+       [](Workstation& w) { return DeleteAllCharges(w.session, w.account).outcome == PostingOutcome::Posted; }},
       {"main window: classes of temporarily deleted students cleared",
        [](Workstation& w) {
          // A student with classes marked temporarily deleted, as another

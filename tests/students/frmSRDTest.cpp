@@ -107,12 +107,13 @@ TEST_F(frmSRDTest, TheFieldsKeepTheWindowsTypeThroughEditsAndFromStudentToStuden
   expectWindowType("after an edit, the next field entered");
   EXPECT_EQ(Box(1)->palette().color(QPalette::Base), QColor(Qt::red));
   EXPECT_EQ(Box(0)->palette().color(QPalette::Text), QColor(Qt::darkGreen));
-  // The "$" button stands in the row only with a caption while its command is
-  // not part of the program; the "E" button opens the e-mail window, and says
+  // The "$" button stands in the row with or without its caption (it opens
+  // the ledger, or beeps); the "E" button opens the e-mail window, and says
   // "E" when an address is on file.
   auto* dollar = FindControl<QPushButton>(window.get(), "cmdDollar");
   auto* email = FindControl<QPushButton>(window.get(), "cmdEmail");
-  EXPECT_FALSE(dollar->isVisible());
+  EXPECT_TRUE(dollar->isVisible());
+  EXPECT_EQ(dollar->text(), "");
   EXPECT_TRUE(email->isVisible());
   EXPECT_EQ(email->text(), "");
   Command("mnuNext")->trigger();
