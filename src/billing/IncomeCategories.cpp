@@ -250,7 +250,8 @@ Money IncomeCategory::amount() const { return ParseMoney(type); }
 bool IncomeCategory::lateFee() const { return BeginsWithLateFee(name()); }
 
 bool IncomeCategory::lateFeePercent() const {
-  const std::string_view shown = Trimmed(name());
+  const std::string name9 = name();  // the view below points into it
+  const std::string_view shown = Trimmed(name9);
   return lateFee() && !shown.empty() && shown.back() == '%';
 }
 
