@@ -68,6 +68,7 @@ frmDialer::frmDialer(Session& session, const PhoneNumbers& numbers, QWidget* ope
   line_->setArrival([this] { dialer_.arrived(); });
   showState();
 
+  // Room for the status line of a long number, so the window keeps its size while dialling.
   adjustSize();
   setMinimumWidth(width() * 3 / 2);
   adjustSize();
