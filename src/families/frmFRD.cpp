@@ -139,13 +139,11 @@ QWidget* frmFRD::buildFields() {
   setIndicatorCaption(cmdOwes_, QString());
   auto* owes = new QHBoxLayout;
   owes->addWidget(cmdOwes_);
-  for (const char* name : {"cmdEMail", "cmdPhone"}) {
-    const bool email = QString::fromLatin1(name) == "cmdEMail";
-    QPushButton* button = CommandButton(panel, name, email ? "E" : "Tel");
+  for (const auto& [name, caption, command] :
+       {std::tuple{"cmdEMail", "E", &frmFRD::emailAddresses}, std::tuple{"cmdPhone", "Tel", &frmFRD::telephone}}) {
+    QPushButton* button = CommandButton(panel, name, QString::fromLatin1(caption));
     FitButtonToCaption(button);
-    // The dialer arrives later.
-    button->setEnabled(email);
-    if (email) connect(button, &QPushButton::clicked, this, [this] { command([&] { emailAddresses(); }); });
+    connect(button, &QPushButton::clicked, this, [this, command = command] { this->command([&] { (this->*command)(); }); });
     owes->addWidget(button);
   }
   owes->addStretch();

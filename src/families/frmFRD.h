@@ -105,6 +105,8 @@ class frmFRD : public QMainWindow {
   void owes();
   // "&Posting": the Income Categories / Posting window, this display disabled.
   void incomeCategories();
+  // "Tel": the Phone Dialer over this display, at the family's numbers.
+  void telephone();
   void recital();
   void creditCard();
   void showHelp(const HelpTopic& topic);

@@ -13,6 +13,7 @@
 #include "families/FindFamily.h"
 #include "families/FamilyDisplayTexts.h"
 #include "families/frmFRD.h"
+#include "tools/frmDialer.h"
 #include "records/Clipboard.h"
 #include "records/FamilyLookup.h"
 #include "records/MessageBoxes.h"
@@ -138,6 +139,13 @@ void frmFRD::emailAddress() {
   if (currentRecordNum_ == 0) return;
   updateCurrentFamily();
   ShowFamilyEmail(session_, current_);
+}
+
+// What was just typed into a telephone field is saved first, and is the number dialled.
+void frmFRD::telephone() {
+  updateCurrentFamily();
+  session_.returnTo = 'F';
+  ShowDialer(session_, {current_.HomePhone, current_.WorkPhone, current_.Phone3}, this);
 }
 
 void frmFRD::incomeCategories() {

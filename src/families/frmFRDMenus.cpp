@@ -17,11 +17,11 @@ namespace pv {
 namespace {
 
 // The commands whose windows later work brings (the money windows and the
-// ledger, apportioning, the query, the other working windows and the dialer).
+// ledger, apportioning, the query and the other working windows).
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuPayment",  "mnuAdjustment", "cmdMenu1",  "cmdMenu2",    "mnuApportion",  "mnuQuery",    "cmdMenu4",
-    "cmdMenu6",    "cmdMenu9",      "cmdPhone",
+    "cmdMenu6",    "cmdMenu9",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };

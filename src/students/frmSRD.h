@@ -108,6 +108,8 @@ class frmSRD : public QMainWindow {
   void dollar();
   // "&Posting": the Income Categories / Posting window, this display disabled.
   void incomeCategories();
+  // "Tel": the Phone Dialer over this display, at the student's numbers.
+  void telephone();
   void showHelp(const HelpTopic& topic);
 
   // Students entering and leaving (frmSRDRegistration.cpp).

@@ -25,6 +25,7 @@
 #include "students/StudentName.h"
 #include "students/StudentPicture.h"
 #include "students/frmSRD.h"
+#include "tools/frmDialer.h"
 
 #include "billing/frmAcctLedger.h"
 #include "billing/frmCharge.h"
@@ -220,6 +221,13 @@ void frmSRD::incomeCategories() {
                                     showIncomeDate();
                                     if (postingDateChanged_) postingDateChanged_();
                                   }});
+}
+
+// What was just typed into a telephone field is saved first, and is the number dialled.
+void frmSRD::telephone() {
+  updateCurrentStudent();
+  session_.returnTo = 'S';
+  ShowDialer(session_, {current_.Phone1, current_.Phone2, current_.Phone3}, this);
 }
 
 void frmSRD::incomePostingDate() {

@@ -15,13 +15,12 @@
 namespace pv {
 namespace {
 
-// The commands whose windows later work brings (the money windows,
-// the dialer and the other working windows). Enabling one is removing it here
+// The commands whose windows later work brings (the money windows and
+// the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuPayment", "mnuAdjustment", "cmdPay", "cmdAdjust",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdAttend",
-    "cmdTelephone",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -198,7 +197,7 @@ QWidget* frmSRD::buildButtons() {
   cmdCancel_->hide();
   money->addWidget(cmdCancel_);
   money->addWidget(addButton("cmdTelephone", QStringLiteral("Tel"), QStringLiteral(" Dial A Telephone Number "),
-                             nullptr));
+                             &frmSRD::telephone));
 
   windows->addWidget(addButton("cmdFRD", QStringLiteral("FRD"), QStringLiteral(" Family Record Display "),
                                &frmSRD::familyRecordDisplay));
