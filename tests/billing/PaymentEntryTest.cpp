@@ -96,7 +96,6 @@ TEST_F(PaymentEntryTest, TaxedPaymentsKeepTheMoneyWhole) {
     ASSERT_EQ(entry->save(2), PaymentStep::Recorded) << c.amount;
     const TransactionRecord stored = Records(entry).back();
     EXPECT_EQ(stored.AllocatedAmount, entry->total()) << c.amount;
-    EXPECT_EQ(stored.AllocatedAmount - stored.TaxIncluded + stored.TaxIncluded, entry->total()) << c.amount;
     EXPECT_EQ(stored.TaxIncluded, entry->total() - SplitTax(entry->total(), TaxRate{c.rate}).net) << c.amount;
     EXPECT_EQ(StudentOnDisk(1).CategoryBalance[2], before - entry->total()) << c.amount;
     EXPECT_EQ(stored.Reference, "Cash");

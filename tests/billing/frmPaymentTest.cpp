@@ -1,0 +1,139 @@
+// Enter A Payment driven through its controls with a scripted person, on the
+// small school: Ann Adams (student 101, 40.00 due in TUITION); 1 TUITION,
+// 2 COSTUMES (taxed 0.0825), 3 LATE FEE (fixed 10).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "../dataset/SmallSchool.h"
+#include "FindControl.h"
+#include "RecordingHelp.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "billing/TransactionFile.h"
+#include "billing/frmPayment.h"
+#include "dataset/FolderCheck.h"
+
+namespace pv::test {
+namespace {
+
+Money Cents(std::int64_t cents) { return Money::FromCents(cents); }
+
+struct frmPaymentTest : ::testing::Test {
+  TempFolder folder;
+  ScriptedDialogs dialogs;
+  FixedClock clock{{{2026, 12, 12}, 9, 0, 0}};
+  Session session{dialogs, clock};
+  RecordingHelp help;
+  SmallSchool school;
+  QWidget opener;
+  int closedCalls = 0;
+  AccountRef ann{AccountKind::Student, 101, 1};
+
+  frmPaymentTest() {
+    session.settings.programFolder = folder.path().string();
+    session.settings.yearName = "2024-25";
+    session.settings.locationNumber = 1;
+    session.dataFolder = SmallSchool::DataFolder(folder.path());
+    session.help = &help;
+    session.postingDate = DayFromCivil({2024, 11, 4});
+  }
+  ~frmPaymentTest() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmPayment") delete w;
+    session.studentFile.close();
+    session.familyFile.close();
+  }
+  void SetUp() override { school.write(folder.path()); }
+
+  StudentRecord Ann() const {
+    return DecodeStudentRecord(ReadBytes(session.dataFolder / kStudentsFile.name).substr(0, kStudentRecordLength));
+  }
+  static void DoubleClick(QListWidget* list, int row) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  static void Type(QWidget* window, const char* name, const QString& text) {
+    auto* box = FindControl<QLineEdit>(window, name);
+    box->clear();
+    QTest::keyClicks(box, text);
+  }
+};
+
+TEST_F(frmPaymentTest, ACheckOverTwoCategoriesThenAnyClickCloses) {
+  frmPayment* window = ShowPayment(session, ann, {1, 2}, &opener, [this] { ++closedCalls; });
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(opener.isEnabled());
+  EXPECT_EQ(window->windowTitle(), "Enter A Payment for Ann Adams");
+  EXPECT_EQ(FindControl<QLabel>(window, "lblTransNum")->text(), "5");
+  EXPECT_EQ(FindControl<QLabel>(window, "lblIncDate")->text(), "Income Date\nNov 04 2024");
+
+  QTest::mouseClick(FindControl<QRadioButton>(window, "optCheck"), Qt::LeftButton);
+  EXPECT_EQ(FindControl<QLabel>(window, "lblTotal")->text(), "TOTAL Check");
+  Type(window, "txtCheckAmnt", "100");
+  EXPECT_EQ(FindControl<QLabel>(window, "lblRemaining")->text(), "$100.00");
+  Type(window, "txtReference", "1017");
+  Type(window, "txtPayment", "60");
+  auto* list = FindControl<QListWidget>(window, "lstBalWindow");
+  DoubleClick(list, 0);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  EXPECT_EQ(window->windowTitle(), "$40.00 Unallocated Balance - Enter an Additional Payment");
+  EXPECT_FALSE(FindControl<QLineEdit>(window, "txtCheckAmnt")->isEnabled());
+  EXPECT_EQ(FindControl<QLabel>(window, "lblTransNum")->text(), "6");
+
+  Type(window, "txtPayment", "40");
+  dialogs.expect("Posting A Payment -- Warning", Answer::No);
+  DoubleClick(list, 1);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  EXPECT_EQ(window->windowTitle(), "This Payment Has Been Recorded");
+  EXPECT_EQ(FindControl<QLabel>(window, "Label3")->text(), " Amount: $36.95 + Tax: $3.05");
+  EXPECT_FALSE(FindControl<QPushButton>(window, "cmdSave")->isEnabled());
+  EXPECT_TRUE(dialogs.done());
+
+  EXPECT_EQ(Ann().CategoryBalance[1], Money() - Cents(2000));
+  EXPECT_EQ(Ann().CategoryBalance[2], Money() - Cents(4000));
+  // Once recorded, a click on the list closes the window.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+  EXPECT_EQ(closedCalls, 1);
+  EXPECT_TRUE(opener.isEnabled());
+  const std::vector<TransactionRecord> records = ReadAllTransactions(session, "test");
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[4].AllocatedAmount, Cents(6000));
+  EXPECT_EQ(records[5].AllocatedAmount, Cents(4000));
+  EXPECT_EQ(records[5].DocumentTotal, Cents(10000));
+  EXPECT_EQ(CheckProgramFolder(folder.path()), std::vector<std::string>{});
+}
+
+TEST_F(frmPaymentTest, EscWithTheTotalUnallocatedWarnsFirst) {
+  frmPayment* window = ShowPayment(session, ann, {}, &opener, [this] { ++closedCalls; });
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(FindControl<QRadioButton>(window, "optCash"), Qt::LeftButton);
+  EXPECT_EQ(FindControl<QLineEdit>(window, "txtReference")->text(), "Cash");
+  Type(window, "txtCheckAmnt", "8000.01");
+  EXPECT_EQ(FindControl<QLineEdit>(window, "txtCheckAmnt")->text(), "");
+  Type(window, "txtCheckAmnt", "25");
+  dialogs.expect("Warning!", Answer::Cancel);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdEsc"), Qt::LeftButton);
+  EXPECT_EQ(closedCalls, 0);
+  dialogs.expect("Warning!", Answer::Ok);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdEsc"), Qt::LeftButton);
+  EXPECT_EQ(closedCalls, 1);
+  EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmPaymentTest, ReadOnlyAccessIsRefused) {
+  session.accessMode = AccessMode::ReadOnly;
+  dialogs.expect("Access Problem");
+  EXPECT_EQ(ShowPayment(session, ann, {}, &opener, {}), nullptr);
+  EXPECT_TRUE(opener.isEnabled());
+}
+
+}  // namespace
+}  // namespace pv::test
