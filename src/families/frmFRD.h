@@ -100,6 +100,7 @@ class frmFRD : public QMainWindow {
   void incomePostingDate();
   // The money windows of the family's account.
   void charge();
+  void payment();
   void ledger();
   // The "$" button: the ledger, or a beep when it shows nothing.
   void owes();

@@ -6,6 +6,7 @@
 
 #include "billing/frmAcctLedger.h"
 #include "billing/frmCharge.h"
+#include "billing/frmPayment.h"
 #include "billing/frmIncomeCat.h"
 #include "families/FamilyFlags.h"
 #include "families/FamilyInfoBoxes.h"
@@ -185,6 +186,15 @@ void frmFRD::charge() {
   updateCurrentFamily();
   ShowCharge(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, this,
              [this] { reshowCurrent(); });
+}
+
+void frmFRD::payment() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  const std::vector<std::int16_t> classes(familyClassList_.begin(), familyClassList_.end());
+  ShowPayment(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, classes, this,
+              [this] { reshowCurrent(); });
 }
 
 void frmFRD::ledger() {

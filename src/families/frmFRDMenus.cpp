@@ -20,7 +20,7 @@ namespace {
 // ledger, apportioning, the query, the other working windows and the dialer).
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuPayment",  "mnuAdjustment", "cmdMenu1",  "cmdMenu2",    "mnuApportion",  "mnuQuery",    "cmdMenu4",
+    "mnuAdjustment", "cmdMenu1",    "mnuApportion",  "mnuQuery",    "cmdMenu4",
     "cmdMenu6",    "cmdMenu9",      "cmdPhone",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
@@ -89,7 +89,7 @@ void frmFRD::buildMenus() {
 
   QMenu* finances = topMenu("mnuFinances", QStringLiteral("&Finances"));
   addCommand(finances, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2), &frmFRD::charge);
-  addCommand(finances, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3), nullptr);
+  addCommand(finances, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3), &frmFRD::payment);
   addCommand(finances, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4), nullptr);
   addCommand(finances, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L), &frmFRD::ledger);
   addCommand(finances, "mnuIncomeDate", QStringLiteral("Income / Ledger Posting &Date"),
@@ -172,7 +172,7 @@ QWidget* frmFRD::buildButtons() {
   const Button money[] = {
       {0, "Ledger", " Show The Ledger ", &frmFRD::ledger},
       {1, "Adjust", " Make An Adjustment ", nullptr},
-      {2, "Pay", " Post A Payment ", nullptr},
+      {2, "Pay", " Post A Payment ", &frmFRD::payment},
       {12, "Charge", " Post A Charge ", &frmFRD::charge},
       {5, "", "", nullptr},
   };

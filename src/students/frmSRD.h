@@ -103,6 +103,7 @@ class frmSRD : public QMainWindow {
   void incomePostingDate();
   // The money windows of the student's own account (a student in no family).
   void charge();
+  void payment();
   void ledger();
   // The "$" button: the ledger, or a beep when it shows nothing.
   void dollar();

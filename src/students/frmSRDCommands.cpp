@@ -9,6 +9,7 @@
 
 #include "billing/frmAcctLedger.h"
 #include "billing/frmCharge.h"
+#include "billing/frmPayment.h"
 #include "billing/frmIncomeCat.h"
 #include "records/Clipboard.h"
 #include "records/MessageBoxes.h"
@@ -240,6 +241,16 @@ void frmSRD::charge() {
   updateCurrentStudent();
   ShowCharge(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, this,
              [this] { reshowCurrent(); });
+}
+
+void frmSRD::payment() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
+  updateCurrentStudent();
+  // The student's classes in slot order, for the equal split of a tuition payment.
+  const std::vector<std::int16_t> classes(current_.classSlots.begin() + 1, current_.classSlots.end());
+  ShowPayment(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, classes, this,
+              [this] { reshowCurrent(); });
 }
 
 void frmSRD::ledger() {
