@@ -4,7 +4,13 @@
 // appended to TRANS.DAT) or not at all.
 #include "billing/Payments.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
 #include "MoneyFixture.h"
+#include "records/FileRoutine.h"
 
 namespace pv::test {
 namespace {
@@ -196,6 +202,85 @@ TEST_F(PaymentsTest, ATuitionPaymentCarriesItsEqualSplit) {
   EXPECT_EQ(stored.ApportionClass[2], 2);
   EXPECT_EQ(stored.ApportionAmount[2], Cents(1500));
   EXPECT_EQ(stored.ApportionAmount[3], Money());
+  ExpectFolderWhole();
+}
+
+
+// A person who meets the file-in-use box, waits a moment and clicks Ok.
+class WaitingWorkstation : public Dialogs {
+ public:
+  Answer show(const MessageBox&) override {
+    usleep(500);
+    return Answer::Ok;
+  }
+  std::optional<std::string> input(const InputBox&) override { return std::nullopt; }
+  void beep() override {}
+  Progress& progress() override { return progress_; }
+  void setBusyPointer(bool) override {}
+
+ private:
+  UnseenProgress progress_;
+};
+
+// Two workstations (two processes) take 20 payments each at once, Ann's and
+// the Bakers', each payment split over two categories with TRANS.DAT held as
+// the payment window holds it: every record is there, the two of a payment
+// are consecutive, and every balance is the sum of its payments.
+TEST_F(PaymentsTest, TwoProcessesTakingPaymentsLoseNothing) {
+  constexpr int kEach = 20;
+  std::vector<pid_t> children;
+  for (int p = 0; p < 2; ++p) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      WaitingWorkstation childDialogs;
+      FixedClock childClock;
+      Session child{childDialogs, childClock};
+      child.settings = session.settings;
+      child.dataFolder = session.dataFolder;
+      AccountRef account = p == 0 ? AccountRef{AccountKind::Student, 101, 1} : AccountRef{AccountKind::Family, 7, 1};
+      int posted = 0;
+      for (int i = 0; i < kEach; ++i) {
+        RecordFile held;
+        if (!FileRoutine(child, "Form Load frmPayment", [&] { OpenAndLockTrans(child, held); })) continue;
+        for (int category : {4, 5}) {
+          Allocation a = Check(category, Money::FromCents(100 * (i + 1) + category), Money::FromCents(1000));
+          a.date = session.postingDate;
+          a.memo = "P" + std::to_string(p) + " " + std::to_string(i);
+          a.statusAtZero = kZeroBalance;
+          posted += PostAllocation(child, "cmdSave_Click frmPayment", account, held, a).posted.outcome ==
+                    PostingOutcome::Posted;
+        }
+        held.close();
+      }
+      child.studentFile.close();
+      child.familyFile.close();
+      _exit(posted == 2 * kEach ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::vector<TransactionRecord> records = TransOnDisk();
+  ASSERT_EQ(records.size(), 4u + 2 * 2 * kEach);
+  std::map<std::string, int> seen;
+  for (std::size_t i = 4; i < records.size(); i += 2) {
+    // The two allocations of one payment stand together, in order.
+    EXPECT_EQ(records[i].PaymentMemo, records[i + 1].PaymentMemo) << i;
+    EXPECT_EQ(records[i].CategoryNumber, 4);
+    EXPECT_EQ(records[i + 1].CategoryNumber, 5);
+    EXPECT_EQ(records[i].AccountCode, records[i].PaymentMemo[1] == '0' ? 101 : -7);
+    ++seen[records[i].PaymentMemo];
+  }
+  EXPECT_EQ(seen.size(), 2u * kEach) << "no payment lost or written twice";
+  Money paid4;
+  for (int i = 0; i < kEach; ++i) paid4 += Money::FromCents(100 * (i + 1) + 4);
+  EXPECT_EQ(StudentOnDisk(1).CategoryBalance[4], Money() - paid4);
+  EXPECT_EQ(FamilyOnDisk(1).CategoryBalance[4], Money() - paid4);
+  EXPECT_EQ(FamilyOnDisk(1).CategoryBalance[5], Money() - paid4 - Money::FromCents(kEach));
   ExpectFolderWhole();
 }
 
