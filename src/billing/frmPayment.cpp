@@ -18,6 +18,7 @@
 #include "billing/BillingHelpTopics.h"
 #include "billing/PostingCategories.h"
 #include "billing/QtMoneyWindows.h"
+#include "billing/Receipt.h"
 #include "records/DisplayNames.h"
 #include "records/MessageBoxes.h"
 #include "records/MoneyText.h"
@@ -232,6 +233,7 @@ void frmPayment::follow(PaymentStep step) {
       for (QLineEdit* field : {txtCheckAmnt_, txtReference_, txtMemo_, txtPayment_}) field->setEnabled(false);
       cboCharge_->setEnabled(false);
       cmdEsc_->setFocus();
+      if (entry_->receiptWanted()) PrintReceipt(session_, entry_->receiptLines());
       break;
     case PaymentStep::BackToReference:
       txtReference_->setFocus();

@@ -8,6 +8,8 @@
 
 #include "MoneyFixture.h"
 #include "RecordingHelp.h"
+#include "RecordingPrinter.h"
+#include "billing/Receipt.h"
 #include "billing/BillingHelpTopics.h"
 
 namespace pv::test {
@@ -232,6 +234,38 @@ TEST_F(PaymentEntryTest, ACardPaymentNeedsACardAndKeepsTheLastFourDigits) {
   EXPECT_EQ(stored.Reference, "************1234");
   EXPECT_EQ(stored.PaymentMethod, 6);
   ExpectFolderWhole();
+}
+
+
+TEST_F(PaymentEntryTest, TheReceiptPrintsEveryAllocationThreeToALine) {
+  RecordingPrinter printer;
+  session.printer = &printer;
+  session.settings.locationNames = {"Main Street", "NA", "NA", "NA", "NA"};
+  session.print.receiptFont = "Liberation Mono";
+  session.print.receiptFontSize = 10;
+  session.print.receiptHorizontalAdjustment = -4;  // held at -1
+  std::vector<std::string> lines{"Nov 04 2024  From: Adams, Ann   TOTAL Cash  $70.00"};
+  for (int i = 1; i <= 7; ++i) lines.push_back(ReceiptAllocationLine(i, "TUITION", Cents(1000)));
+  dialogs.expect("Receipt", Answer::No);
+  PrintReceipt(session, lines);
+  std::vector<std::string> texts;
+  for (const PrintedText& t : printer.texts) {
+    texts.push_back(t.text);
+    EXPECT_EQ(t.font, "Liberation Mono");
+  }
+  ASSERT_EQ(texts.size(), 9u);
+  EXPECT_EQ(texts[0], "Main Street * 2024-25");
+  EXPECT_TRUE(printer.texts[0].bold);
+  EXPECT_EQ(texts[1], "* * Receipt for Payment * *");
+  EXPECT_EQ(texts[2], lines[0]);
+  EXPECT_EQ(RecordingPrinter::columnOf(printer.texts[2]), 2);
+  EXPECT_EQ(texts[3], lines[1] + ",  " + lines[2] + ",  " + lines[3] + ",  ");
+  EXPECT_EQ(texts[5], lines[7] + ",  ");
+  EXPECT_EQ(texts[6], "By _________________________________________");
+  EXPECT_EQ(RecordingPrinter::columnOf(printer.texts[7]), 67);
+  EXPECT_EQ(texts[8].find_first_not_of('-'), std::string::npos);
+  EXPECT_EQ(printer.jobsEnded, 1);
+  EXPECT_TRUE(dialogs.done());
 }
 
 }  // namespace
