@@ -15,7 +15,9 @@
 #include "billing/MoneyMessages.h"
 #include "billing/PostingCategories.h"
 #include "billing/QtLedgerRows.h"
+#include "billing/frmAdjust.h"
 #include "billing/frmCharge.h"
+#include "billing/frmPayment.h"
 #include "records/DisplayNames.h"
 #include "records/MessageBoxes.h"
 #include "records/MoneyText.h"
@@ -93,8 +95,8 @@ frmAcctLedger::frmAcctLedger(Session& session, const AccountRef& account, QWidge
          &frmAcctLedger::changeStatus);
   button(4, QStringLiteral("Prin&t"), QStringLiteral(" Print The Ledger "), &frmAcctLedger::printLedger);
   button(5, QStringLiteral("&Charge"), QStringLiteral(" Post A Charge "), &frmAcctLedger::postACharge);
-  button(6, QStringLiteral("&Pay"), QStringLiteral(" Post A Payment "), nullptr);
-  button(7, QStringLiteral("&Adjust"), QStringLiteral(" Make An Adjustment "), nullptr);
+  button(6, QStringLiteral("&Pay"), QStringLiteral(" Post A Payment "), &frmAcctLedger::postAPayment);
+  button(7, QStringLiteral("&Adjust"), QStringLiteral(" Make An Adjustment "), &frmAcctLedger::postAnAdjustment);
   button(8, QStringLiteral("&Delete All Charges"), QStringLiteral(" Delete All Charges "),
          &frmAcctLedger::deleteAllCharges);
   buttons->addStretch();
@@ -233,6 +235,20 @@ void frmAcctLedger::postACharge() {
   if (RefuseReadOnly(session_)) return;
   showPanel(false);
   ShowCharge(session_, account_, this, [this] { reload(); });
+}
+
+// The ledger knows no class list: a payment taken from here is not split
+// over classes.
+void frmAcctLedger::postAPayment() {
+  if (RefuseReadOnly(session_)) return;
+  showPanel(false);
+  ShowPayment(session_, account_, {}, this, [this] { reload(); });
+}
+
+void frmAcctLedger::postAnAdjustment() {
+  if (RefuseReadOnly(session_)) return;
+  showPanel(false);
+  ShowAdjust(session_, account_, this, [this] { reload(); });
 }
 
 void frmAcctLedger::deleteAllCharges() {

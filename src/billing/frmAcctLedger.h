@@ -36,6 +36,8 @@ class frmAcctLedger : public QDialog {
   void changeStatus();
   void printLedger();
   void postACharge();
+  void postAPayment();
+  void postAnAdjustment();
   void deleteAllCharges();
   void changePostingDate();
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "billing/frmAcctLedger.h"
+#include "billing/frmAdjust.h"
 #include "billing/frmCharge.h"
 #include "billing/frmPayment.h"
 #include "billing/frmIncomeCat.h"
@@ -195,6 +196,14 @@ void frmFRD::payment() {
   const std::vector<std::int16_t> classes(familyClassList_.begin(), familyClassList_.end());
   ShowPayment(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, classes, this,
               [this] { reshowCurrent(); });
+}
+
+void frmFRD::adjustment() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  ShowAdjust(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, this,
+             [this] { reshowCurrent(); });
 }
 
 void frmFRD::ledger() {

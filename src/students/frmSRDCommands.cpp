@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "billing/frmAcctLedger.h"
+#include "billing/frmAdjust.h"
 #include "billing/frmCharge.h"
 #include "billing/frmPayment.h"
 #include "billing/frmIncomeCat.h"
@@ -251,6 +252,14 @@ void frmSRD::payment() {
   const std::vector<std::int16_t> classes(current_.classSlots.begin() + 1, current_.classSlots.end());
   ShowPayment(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, classes, this,
               [this] { reshowCurrent(); });
+}
+
+void frmSRD::adjustment() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
+  updateCurrentStudent();
+  ShowAdjust(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, this,
+             [this] { reshowCurrent(); });
 }
 
 void frmSRD::ledger() {

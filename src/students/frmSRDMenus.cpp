@@ -19,7 +19,6 @@ namespace {
 // the dialer and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuAdjustment", "cmdAdjust",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdAttend",
     "cmdTelephone",
 };
@@ -80,7 +79,8 @@ void frmSRD::buildMenus() {
   mnuFinances_->setObjectName(QStringLiteral("mnuFinances"));
   addCommand(mnuFinances_, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2), &frmSRD::charge);
   addCommand(mnuFinances_, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3), &frmSRD::payment);
-  addLaterCommand(mnuFinances_, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4));
+  addCommand(mnuFinances_, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4),
+             &frmSRD::adjustment);
   addCommand(mnuFinances_, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L),
              &frmSRD::ledger);
   addCommand(mnuFinances_, "mnuIncomeDate", QStringLiteral("Income / Ledger Posting &Date"),
@@ -175,7 +175,7 @@ QWidget* frmSRD::buildButtons() {
   for (QPushButton* b : {addButton("cmdCharge", QStringLiteral("Charge"), QStringLiteral(" Post A Charge "), &frmSRD::charge),
                          addButton("cmdPay", QStringLiteral("Pay"), QStringLiteral(" Post A Payment "), &frmSRD::payment),
                          addButton("cmdAdjust", QStringLiteral("Adjust"), QStringLiteral(" Make An Adjustment "),
-                                   nullptr),
+                                   &frmSRD::adjustment),
                          addButton("cmdLedger", QStringLiteral("Ledger"), QStringLiteral(" Show The Ledger "),
                                    &frmSRD::ledger)})
     money->addWidget(b);

@@ -303,9 +303,8 @@ TEST_F(frmMoneyWindowsTest, TheLedgerShowsChargesAndPaymentsWithTotalsAndSortsBy
   ASSERT_EQ(panel->count(), 20);
   EXPECT_EQ(panel->item(0)->text(), "01 TUITION       $50.00");
   EXPECT_EQ(panel->item(1)->text(), "02 COSTUMES       $0.00");
-  // The payment and adjustment doors wait for their windows.
-  EXPECT_FALSE(FindControl<QPushButton>(window, "cmdMenu6")->isEnabled());
-  EXPECT_FALSE(FindControl<QPushButton>(window, "cmdMenu7")->isEnabled());
+  EXPECT_TRUE(FindControl<QPushButton>(window, "cmdMenu6")->isEnabled());
+  EXPECT_TRUE(FindControl<QPushButton>(window, "cmdMenu7")->isEnabled());
   QTest::mouseClick(FindControl<QPushButton>(window, "cmdMenu1"), Qt::LeftButton);
   ASSERT_EQ(help.shown.size(), 1u);
   EXPECT_EQ(help.shown[0].first, 1769);

@@ -17,6 +17,8 @@
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "billing/TransactionFile.h"
+#include "billing/LedgerFile.h"
+#include "billing/frmAdjust.h"
 #include "billing/frmPayment.h"
 #include "dataset/FolderCheck.h"
 
@@ -46,7 +48,7 @@ struct frmPaymentTest : ::testing::Test {
   }
   ~frmPaymentTest() override {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "frmPayment") delete w;
+      if (w->objectName() == "frmPayment" || w->objectName() == "frmAdjust") delete w;
     session.studentFile.close();
     session.familyFile.close();
   }
@@ -133,6 +135,35 @@ TEST_F(frmPaymentTest, ReadOnlyAccessIsRefused) {
   dialogs.expect("Access Problem");
   EXPECT_EQ(ShowPayment(session, ann, {}, &opener, {}), nullptr);
   EXPECT_TRUE(opener.isEnabled());
+}
+
+
+// Post An Adjustment: 15.00 on Ann's 40.00 due leaves 25.00 and an entry of
+// minus 15.00; an empty memo is refused with the help.
+TEST_F(frmPaymentTest, AnAdjustmentThroughItsWindow) {
+  frmAdjust* window = ShowAdjust(session, ann, &opener, [this] { ++closedCalls; });
+  ASSERT_NE(window, nullptr);
+  auto* list = FindControl<QListWidget>(window, "lstBalances");
+  list->setCurrentRow(0);
+  Type(window, "txtAmount", "15");
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  ASSERT_EQ(help.shown.size(), 1u);  // no memo
+  EXPECT_EQ(Ann().CategoryBalance[1], Cents(4000));
+  list->setCurrentRow(0);
+  Type(window, "txtAmount", "15");
+  Type(window, "txtMemo", "goodwill");
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  EXPECT_EQ(Ann().CategoryBalance[1], Cents(2500));
+  EXPECT_EQ(Ann().CategoryStatus[1], '+');
+  const std::vector<LedgerEntry> entries = ReadLedger(session, "test", AccountKind::Student, 101);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1].EntryAmount, Money() - Cents(1500));
+  EXPECT_EQ(entries[1].EntryDescription, "Adj goodwill");
+  EXPECT_EQ(list->item(0)->text().trimmed(), "01 TUITION       $25.00");
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdEsc"), Qt::LeftButton);
+  EXPECT_EQ(closedCalls, 1);
+  EXPECT_TRUE(opener.isEnabled());
+  EXPECT_EQ(CheckProgramFolder(folder.path()), std::vector<std::string>{});
 }
 
 }  // namespace
