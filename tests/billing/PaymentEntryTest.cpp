@@ -10,6 +10,7 @@
 #include "RecordingHelp.h"
 #include "RecordingPrinter.h"
 #include "billing/Receipt.h"
+#include "tools/HelpText.h"
 #include "billing/BillingHelpTopics.h"
 
 namespace pv::test {
@@ -266,6 +267,20 @@ TEST_F(PaymentEntryTest, TheReceiptPrintsEveryAllocationThreeToALine) {
   EXPECT_EQ(texts[8].find_first_not_of('-'), std::string::npos);
   EXPECT_EQ(printer.jobsEnded, 1);
   EXPECT_TRUE(dialogs.done());
+}
+
+
+TEST(PaymentHelp, EachTopicHoldsItsText) {
+  ScriptedDialogs dialogs;
+  FixedClock clock;
+  Session session{dialogs, clock};
+  for (const HelpTopic* topic :
+       {&kEnteringAPaymentHelp, &kPostingAnAdjustmentHelp, &kChangingAChargeHelp, &kChangingAPaymentHelp}) {
+    SCOPED_TRACE(topic->title);
+    const std::vector<std::string> lines = TopicLines(ShippedHelpText(), *topic, session);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(topic->last - topic->first + 3));
+    EXPECT_FALSE(lines[1].empty()) << "the topic's first line";
+  }
 }
 
 }  // namespace
