@@ -16,6 +16,7 @@
 #include "billing/PostingCategories.h"
 #include "billing/QtLedgerRows.h"
 #include "billing/frmAdjust.h"
+#include "billing/frmChangeCharge.h"
 #include "billing/frmCharge.h"
 #include "billing/frmPayment.h"
 #include "records/DisplayNames.h"
@@ -60,6 +61,19 @@ frmAcctLedger::frmAcctLedger(Session& session, const AccountRef& account, QWidge
   lvLedger_->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvLedger_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvLedger_->header()->setSectionsClickable(true);
+  // A double click on a charge opens it to be changed or removed.
+  connect(lvLedger_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+    const int row = sorted_->mapToSource(index).row();
+    if (row < 0 || row >= static_cast<int>(ledger_.rows.size())) return;
+    const LedgerRow& chosen = ledger_.rows[static_cast<std::size_t>(row)];
+    if (chosen.payment) return;  // the change-payment window comes with its own work
+    const std::int64_t entry = chosen.number;
+    RunGuarded(session_, [&] {
+      if (RefuseReadOnly(session_)) return;
+      showPanel(false);
+      ShowChangeCharge(session_, account_, entry, this, [this] { reload(); });
+    });
+  });
   lblEmpty_ = NamedLabel(this, QStringLiteral("lblEmpty"),
                          QStringLiteral(" PVW can find no charges or payemnts for this ledger."));
   lblEmpty_->hide();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 
 #include "../dataset/SmallSchool.h"
 #include "FindControl.h"
@@ -18,7 +19,9 @@
 #include "TempFolder.h"
 #include "billing/TransactionFile.h"
 #include "billing/LedgerFile.h"
+#include "billing/frmAcctLedger.h"
 #include "billing/frmAdjust.h"
+#include "billing/frmChangeCharge.h"
 #include "billing/frmPayment.h"
 #include "dataset/FolderCheck.h"
 
@@ -48,7 +51,9 @@ struct frmPaymentTest : ::testing::Test {
   }
   ~frmPaymentTest() override {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "frmPayment" || w->objectName() == "frmAdjust") delete w;
+      if (w->objectName() == "frmPayment" || w->objectName() == "frmAdjust" || w->objectName() == "frmChangeCharge" ||
+          w->objectName() == "frmAcctLedger")
+        delete w;
     session.studentFile.close();
     session.familyFile.close();
   }
@@ -164,6 +169,57 @@ TEST_F(frmPaymentTest, AnAdjustmentThroughItsWindow) {
   EXPECT_EQ(closedCalls, 1);
   EXPECT_TRUE(opener.isEnabled());
   EXPECT_EQ(CheckProgramFolder(folder.path()), std::vector<std::string>{});
+}
+
+
+// Change A Posted Charge: Ann's 70.00 tuition charge (entry 1) becomes 80.00
+// in LATE FEE; then voided after the question.
+TEST_F(frmPaymentTest, AChargeChangedThenRemovedThroughItsWindow) {
+  frmChangeCharge* window = ShowChangeCharge(session, ann, 1, &opener, [this] { ++closedCalls; });
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(FindControl<QLineEdit>(window, "txtAmount")->text(), "70.00");
+  auto* date = FindControl<QLabel>(window, "lblDate");
+  EXPECT_EQ(date->text(), "The charge will be dated Sep 03 2024 unless you click here.");
+  QTest::mouseClick(date, Qt::LeftButton);
+  EXPECT_EQ(date->text(), "This changed Charge Date will be Nov 04 2024.");
+  Type(window, "txtAmount", "80");
+  DoubleClick(FindControl<QListWidget>(window, "lstBalances"), 2);
+  dialogs.expect("Ok . . .");
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  EXPECT_EQ(closedCalls, 1);
+  EXPECT_EQ(Ann().CategoryBalance[1], Money() - Cents(3000));
+  EXPECT_EQ(Ann().CategoryBalance[3], Cents(8000));
+  EXPECT_EQ(ReadLedger(session, "test", AccountKind::Student, 101),
+            (std::vector<LedgerEntry>{{session.postingDate, 3, Cents(8000), "Sept tuition"}}));
+
+  window = ShowChangeCharge(session, ann, 1, &opener, [this] { ++closedCalls; });
+  ASSERT_NE(window, nullptr);
+  Type(window, "txtAmount", "0");
+  dialogs.expect("Void A Charge", Answer::Yes);
+  dialogs.expect("Ok . . .");
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(Ann().CategoryBalance[3], Money());
+  EXPECT_EQ(Ann().CategoryStatus[3], 'Z');
+  EXPECT_TRUE(ReadLedger(session, "test", AccountKind::Student, 101).empty());
+  EXPECT_EQ(CheckProgramFolder(folder.path()), std::vector<std::string>{});
+}
+
+
+TEST_F(frmPaymentTest, ADoubleClickOnALedgerChargeOpensItsChange) {
+  frmAcctLedger* ledger = ShowAccountLedger(session, ann, &opener, {});
+  ASSERT_NE(ledger, nullptr);
+  auto* view = FindControl<QTreeView>(ledger, "ListView1");
+  const QModelIndex first = view->model()->index(0, 0);
+  const QRect rect = view->visualRect(first);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+  QWidget* change = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmChangeCharge" && w->isVisible()) change = w;
+  ASSERT_NE(change, nullptr);
+  EXPECT_EQ(FindControl<QLineEdit>(change, "txtAmount")->text(), "70.00");
+  EXPECT_FALSE(ledger->isEnabled());
 }
 
 }  // namespace
