@@ -17,6 +17,7 @@
 #include "billing/QtLedgerRows.h"
 #include "billing/frmAdjust.h"
 #include "billing/frmChangeCharge.h"
+#include "billing/frmChangePayment.h"
 #include "billing/frmCharge.h"
 #include "billing/frmPayment.h"
 #include "records/DisplayNames.h"
@@ -61,17 +62,20 @@ frmAcctLedger::frmAcctLedger(Session& session, const AccountRef& account, QWidge
   lvLedger_->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvLedger_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvLedger_->header()->setSectionsClickable(true);
-  // A double click on a charge opens it to be changed or removed.
+  // A double click on a charge or a payment opens it to be changed or removed.
   connect(lvLedger_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
     const int row = sorted_->mapToSource(index).row();
     if (row < 0 || row >= static_cast<int>(ledger_.rows.size())) return;
     const LedgerRow& chosen = ledger_.rows[static_cast<std::size_t>(row)];
-    if (chosen.payment) return;  // the change-payment window comes with its own work
-    const std::int64_t entry = chosen.number;
+    const bool payment = chosen.payment;
+    const std::int64_t number = chosen.number;
     RunGuarded(session_, [&] {
       if (RefuseReadOnly(session_)) return;
       showPanel(false);
-      ShowChangeCharge(session_, account_, entry, this, [this] { reload(); });
+      if (payment)
+        ShowChangePayment(session_, account_, number, this, [this] { reload(); });
+      else
+        ShowChangeCharge(session_, account_, number, this, [this] { reload(); });
     });
   });
   lblEmpty_ = NamedLabel(this, QStringLiteral("lblEmpty"),

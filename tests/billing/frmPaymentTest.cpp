@@ -22,6 +22,7 @@
 #include "billing/frmAcctLedger.h"
 #include "billing/frmAdjust.h"
 #include "billing/frmChangeCharge.h"
+#include "billing/frmChangePayment.h"
 #include "billing/frmPayment.h"
 #include "dataset/FolderCheck.h"
 
@@ -52,6 +53,7 @@ struct frmPaymentTest : ::testing::Test {
   ~frmPaymentTest() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "frmPayment" || w->objectName() == "frmAdjust" || w->objectName() == "frmChangeCharge" ||
+          w->objectName() == "frmChangePayment" ||
           w->objectName() == "frmAcctLedger")
         delete w;
     session.studentFile.close();
@@ -220,6 +222,41 @@ TEST_F(frmPaymentTest, ADoubleClickOnALedgerChargeOpensItsChange) {
   ASSERT_NE(change, nullptr);
   EXPECT_EQ(FindControl<QLineEdit>(change, "txtAmount")->text(), "70.00");
   EXPECT_FALSE(ledger->isEnabled());
+}
+
+
+// Change A Payment: Ann's 30.00 on TUITION (transaction 1) moved to COSTUMES
+// (nothing due there: the warning), then voided.
+TEST_F(frmPaymentTest, APaymentMovedThenVoidedThroughItsWindow) {
+  frmChangePayment* window = ShowChangePayment(session, ann, 1, &opener, [this] { ++closedCalls; });
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(FindControl<QLineEdit>(window, "txtAmount")->text(), "30.00");
+  EXPECT_EQ(FindControl<QLabel>(window, "lblTransNo")->text(), "Trans No\n 1");
+  dialogs.expect("Changing A Payment Category . . .");
+  DoubleClick(FindControl<QListWidget>(window, "lstBalances"), 1);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  EXPECT_EQ(closedCalls, 1);
+  EXPECT_EQ(Ann().CategoryBalance[1], Cents(7000));
+  EXPECT_EQ(Ann().CategoryBalance[2], Money() - Cents(3000));
+  EXPECT_EQ(ReadAllTransactions(session, "test")[0].CategoryNumber, 2);
+
+  window = ShowChangePayment(session, ann, 1, &opener, [this] { ++closedCalls; });
+  ASSERT_NE(window, nullptr);
+  Type(window, "txtAmount", "0");
+  dialogs.expect("Apportionment Warning!");
+  dialogs.expect("Void A Payment", Answer::Ok);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(closedCalls, 2);
+  EXPECT_EQ(Ann().CategoryBalance[2], Money());
+  EXPECT_EQ(Ann().CategoryStatus[2], 'Z');
+  const TransactionRecord voided = ReadAllTransactions(session, "test")[0];
+  EXPECT_EQ(voided.CategoryNumber, 0);
+  EXPECT_EQ(voided.Reference, "Void 12/12/2026");
+  EXPECT_EQ(CheckProgramFolder(folder.path()), std::vector<std::string>{});
+  // A voided payment is no longer Ann's: it does not open.
+  dialogs.expect("Data Entry Problem");
+  EXPECT_EQ(ShowChangePayment(session, ann, 1, &opener, {}), nullptr);
 }
 
 }  // namespace
