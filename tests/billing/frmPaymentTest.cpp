@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <QTreeView>
 
 #include "../dataset/SmallSchool.h"
@@ -19,7 +21,10 @@
 #include "TempFolder.h"
 #include "billing/TransactionFile.h"
 #include "billing/LedgerFile.h"
+#include "billing/PaymentEntry.h"
+#include "billing/Receipt.h"
 #include "billing/frmAcctLedger.h"
+#include "records/QtPrinter.h"
 #include "billing/frmAdjust.h"
 #include "billing/frmChangeCharge.h"
 #include "billing/frmChangePayment.h"
@@ -257,6 +262,36 @@ TEST_F(frmPaymentTest, APaymentMovedThenVoidedThroughItsWindow) {
   // A voided payment is no longer Ann's: it does not open.
   dialogs.expect("Data Entry Problem");
   EXPECT_EQ(ShowChangePayment(session, ann, 1, &opener, {}), nullptr);
+}
+
+
+// The receipt printed through the Qt printer into a PDF file (kept where
+// PAVOLISTRA_RECEIPT_PDF says, to be looked at): the school's heading, the
+// payment's heading, seven allocations on three printed lines, the
+// signature line and the dashed line below it.
+TEST_F(frmPaymentTest, TheReceiptPrintsToAPdf) {
+  const char* kept = std::getenv("PAVOLISTRA_RECEIPT_PDF");
+  const std::filesystem::path pdf = kept ? std::filesystem::path(kept) : folder.path() / "receipt.pdf";
+  QtPrinter printer;
+  printer.setPdfPath(QString::fromStdString(pdf.string()));
+  session.printer = &printer;
+  session.settings.locationNames = {"Main Street", "NA", "NA", "NA", "NA"};
+  session.print.receiptFont = printer.currentFont();
+  session.print.receiptFontSize = 10;
+  std::vector<std::string> lines{ReceiptHeading(session.postingDate, "Adams, Ann", "TOTAL Check", "1017", Cents(7000))};
+  for (int i = 1; i <= 7; ++i) lines.push_back(ReceiptAllocationLine(i + 4, "TUITION", Cents(1000)));
+  dialogs.expect("Receipt", Answer::No);
+  PrintReceipt(session, lines);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  std::string text;
+  char buffer[4096];
+  while (pipe && std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+  if (pipe) ::pclose(pipe);
+  for (const char* part : {"Main Street * 2024-25", "* * Receipt for Payment * *", "From: Adams, Ann", "#1017",
+                           "Tr 5 TUITION", "Tr 11 TUITION", "Thank You!", "By ______"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 
 }  // namespace
