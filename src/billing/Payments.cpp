@@ -117,7 +117,8 @@ AllocationPosted PostAllocation(Session& session, std::string_view location, Acc
   }
   result.record = AllocationRecord(account, allocation);
   const auto c = static_cast<std::size_t>(allocation.category);
-  result.posted = PostToAccount(
+  std::int64_t countBefore = 0;
+  result.posted = PostFilesFirst(
       session, location, account,
       [&](AccountMoney& money) {
         const Money balance = money.balance[c] - allocation.payment;
@@ -126,7 +127,15 @@ AllocationPosted PostAllocation(Session& session, std::string_view location, Acc
         money.status[c] = balance == Money() ? allocation.statusAtZero : StatusFromBalance(balance);
         return true;
       },
-      [&] { result.transactionNumber = AppendTransaction(session, trans, result.record); });
+      [&] {
+        countBefore = session.transactionCount;
+        result.transactionNumber = AppendTransaction(session, trans, result.record);
+      },
+      [&] {
+        // TRANS.DAT is held locked by the payment window: nothing came after the record.
+        trans.truncate((result.transactionNumber - 1) * static_cast<std::int64_t>(kTransactionRecordLength));
+        session.transactionCount = countBefore;
+      });
   if (result.posted.outcome != PostingOutcome::Posted) result.transactionNumber = 0;
   return result;
 }

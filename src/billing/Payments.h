@@ -1,10 +1,12 @@
 #pragma once
 // Taking a payment from one account: each allocation of the payment to one
-// income category lowers the account's balance in that category (on the
-// record read again under its lock, through the posting service) and appends
-// its TransactionRecord to TRANS.DAT, which the payment window holds open and
-// locked from opening to closing. An allocation is recorded whole or not at
-// all: when TRANS.DAT cannot be written the record is put back as it was.
+// income category appends its TransactionRecord to TRANS.DAT, which the
+// payment window holds open and locked from opening to closing, and then
+// lowers the account's balance in that category (on the record read again
+// under its lock, through the posting service). An allocation is recorded
+// whole or not at all: when the account record cannot be written the appended
+// record is taken off again; a stop between the two leaves the payment on
+// file and the balance not yet lowered, never the other way round.
 //
 // The tax of a taxable category is split out so that the money stays whole:
 // the net is rounded to four decimals (half to even) and the tax is the rest,
@@ -103,10 +105,10 @@ struct AllocationPosted {
   TransactionRecord record;
 };
 
-// Posts one allocation as the file routine `location`: the category's balance
-// lowered by the payment on the record read again under its lock, its status
-// set ("+", "-", or `statusAtZero`), and the record appended to `trans`, which
-// the caller holds open and locked. Refused, with nothing written, when the
+// Posts one allocation as the file routine `location`: the record appended to
+// `trans`, which the caller holds open and locked, then the category's balance
+// lowered by the payment on the record read again under its lock and its
+// status set ("+", "-", or `statusAtZero`). Refused, with nothing written, when the
 // allocation is not postable or the balance would come to zero with no
 // answer to the zero question.
 AllocationPosted PostAllocation(Session& session, std::string_view location, AccountRef& account,
