@@ -255,12 +255,10 @@ void frmAcctLedger::postACharge() {
   ShowCharge(session_, account_, this, [this] { reload(); });
 }
 
-// The ledger knows no class list: a payment taken from here is not split
-// over classes.
 void frmAcctLedger::postAPayment() {
   if (RefuseReadOnly(session_)) return;
   showPanel(false);
-  ShowPayment(session_, account_, {}, this, [this] { reload(); });
+  ShowPayment(session_, account_, classNumbers_, this, [this] { reload(); });
 }
 
 void frmAcctLedger::postAnAdjustment() {

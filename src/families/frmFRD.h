@@ -101,6 +101,7 @@ class frmFRD : public QMainWindow {
   // The money windows of the family's account.
   void charge();
   void payment();
+  std::vector<std::int16_t> accountClasses() const;
   void adjustment();
   void ledger();
   // The "$" button: the ledger, or a beep when it shows nothing.

@@ -189,12 +189,16 @@ void frmFRD::charge() {
              [this] { reshowCurrent(); });
 }
 
+// The members' classes in member order, for the equal split of a tuition payment.
+std::vector<std::int16_t> frmFRD::accountClasses() const {
+  return {familyClassList_.begin(), familyClassList_.end()};
+}
+
 void frmFRD::payment() {
   if (RefuseReadOnly(session_)) return;
   if (currentRecordNum_ == 0) return;
   updateCurrentFamily();
-  const std::vector<std::int16_t> classes(familyClassList_.begin(), familyClassList_.end());
-  ShowPayment(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, classes, this,
+  ShowPayment(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, accountClasses(), this,
               [this] { reshowCurrent(); });
 }
 
@@ -211,11 +215,12 @@ void frmFRD::ledger() {
   updateCurrentFamily();
   frmAcctLedger* window = ShowAccountLedger(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, this,
                                             [this] { reshowCurrent(); });
-  if (window)
-    window->setPostingDateShown([this] {
-      showIncomeDate();
-      if (postingDateChanged_) postingDateChanged_();
-    });
+  if (!window) return;
+  window->setClassNumbers(accountClasses());
+  window->setPostingDateShown([this] {
+    showIncomeDate();
+    if (postingDateChanged_) postingDateChanged_();
+  });
 }
 
 void frmFRD::owes() {

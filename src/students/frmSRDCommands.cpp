@@ -244,13 +244,16 @@ void frmSRD::charge() {
              [this] { reshowCurrent(); });
 }
 
+// The student's classes in slot order, for the equal split of a tuition payment.
+std::vector<std::int16_t> frmSRD::accountClasses() const {
+  return {current_.classSlots.begin() + 1, current_.classSlots.end()};
+}
+
 void frmSRD::payment() {
   if (RefuseReadOnly(session_)) return;
   if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
   updateCurrentStudent();
-  // The student's classes in slot order, for the equal split of a tuition payment.
-  const std::vector<std::int16_t> classes(current_.classSlots.begin() + 1, current_.classSlots.end());
-  ShowPayment(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, classes, this,
+  ShowPayment(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, accountClasses(), this,
               [this] { reshowCurrent(); });
 }
 
@@ -267,11 +270,12 @@ void frmSRD::ledger() {
   updateCurrentStudent();
   frmAcctLedger* window = ShowAccountLedger(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, this,
                                             [this] { reshowCurrent(); });
-  if (window)
-    window->setPostingDateShown([this] {
-      showIncomeDate();
-      if (postingDateChanged_) postingDateChanged_();
-    });
+  if (!window) return;
+  window->setClassNumbers(accountClasses());
+  window->setPostingDateShown([this] {
+    showIncomeDate();
+    if (postingDateChanged_) postingDateChanged_();
+  });
 }
 
 void frmSRD::dollar() {

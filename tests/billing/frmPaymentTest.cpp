@@ -17,6 +17,7 @@
 #include "../dataset/SmallSchool.h"
 #include "FindControl.h"
 #include "RecordingHelp.h"
+#include "TypeAndLeave.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "billing/TransactionFile.h"
@@ -172,6 +173,15 @@ TEST_F(frmPaymentTest, AnAdjustmentThroughItsWindow) {
   EXPECT_EQ(entries[1].EntryAmount, Money() - Cents(1500));
   EXPECT_EQ(entries[1].EntryDescription, "Adj goodwill");
   EXPECT_EQ(list->item(0)->text().trimmed(), "01 TUITION       $25.00");
+  // The rest of the balance adjusted away: zero asks paid or zero.
+  list->setCurrentRow(0);
+  Type(window, "txtAmount", "25");
+  Type(window, "txtMemo", "settled");
+  dialogs.expect("Category Status?", Answer::Yes);
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(Ann().CategoryBalance[1], Money());
+  EXPECT_EQ(Ann().CategoryStatus[1], 'P');
   QTest::mouseClick(FindControl<QPushButton>(window, "cmdEsc"), Qt::LeftButton);
   EXPECT_EQ(closedCalls, 1);
   EXPECT_TRUE(opener.isEnabled());
@@ -212,6 +222,50 @@ TEST_F(frmPaymentTest, AChargeChangedThenRemovedThroughItsWindow) {
   EXPECT_EQ(CheckProgramFolder(folder.path()), std::vector<std::string>{});
 }
 
+
+// The date line of a change window: a right click asks the posting date and
+// shows the entry's own date again; a click then takes the new posting date.
+TEST_F(frmPaymentTest, TheDateLinesRightClickAsksThePostingDate) {
+  frmChangeCharge* window = ShowChangeCharge(session, ann, 1, &opener, {});
+  ASSERT_NE(window, nullptr);
+  auto* date = FindControl<QLabel>(window, "lblDate");
+  dialogs.expectInput(std::string("11/20/2024"));
+  QTest::mouseClick(date, Qt::RightButton);
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(dialogs.inputsShown.back().title, "Enter Ledger Posting Date");
+  EXPECT_EQ(session.postingDate, DayFromCivil({2024, 11, 20}));
+  EXPECT_EQ(date->text(), "The charge will be dated Sep 03 2024 unless you click here.");
+  QTest::mouseClick(date, Qt::LeftButton);
+  EXPECT_EQ(date->text(), "This changed Charge Date will be Nov 20 2024.");
+}
+
+// The total of a changed payment: beyond 8000 or below 0.01 is emptied while
+// typing, and leaving it empty brings the help; Save with no total changes
+// nothing.
+TEST_F(frmPaymentTest, TheChangedPaymentsTotalIsRefusedOutOfRange) {
+  frmChangePayment* window = ShowChangePayment(session, ann, 1, &opener, {});
+  ASSERT_NE(window, nullptr);
+  auto* total = FindControl<QLineEdit>(window, "txtTotal");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  for (const char* typed : {"8000.01", "0"}) {
+    const int beeps = dialogs.beeps;
+    Type(window, "txtTotal", typed);
+    EXPECT_EQ(total->text(), "") << typed;
+    EXPECT_GT(dialogs.beeps, beeps) << typed;
+  }
+  TypeAndLeave(FindControl<QLineEdit>(window, "txtMemo"), total, "");
+  ASSERT_EQ(help.shown.size(), 1u);
+  EXPECT_EQ(help.shown[0].title, "Changing A Payment");
+  EXPECT_EQ(help.shown[0].first, 341);
+  const std::string before = ReadBytes(session.dataFolder / "TRANS.DAT");
+  Type(window, "txtAmount", "25");
+  dialogs.expect("Apportionment Warning!");
+  QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_EQ(ReadBytes(session.dataFolder / "TRANS.DAT"), before);
+  EXPECT_EQ(Ann().CategoryBalance[1], Cents(4000));
+}
 
 TEST_F(frmPaymentTest, ADoubleClickOnALedgerChargeOpensItsChange) {
   frmAcctLedger* ledger = ShowAccountLedger(session, ann, &opener, {});
