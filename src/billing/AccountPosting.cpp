@@ -43,9 +43,17 @@ struct FamilyAccount {
 
 // Under the account file's lock: the record found again, changed, written, and
 // the posting's files written (or the record put back as it was).
+// What a posting writes besides the account record, and in which order.
+struct PostingSteps {
+  const AccountChange* change = nullptr;
+  PostingFiles files;
+  PostingFiles undoFiles;  // set: files first, taken back when the record fails
+};
+
 template <class Kind>
-void PostUnderLock(Session& session, AccountRef& account, const AccountChange* change, const PostingFiles& files,
-                   Posted& posted) {
+void PostUnderLock(Session& session, AccountRef& account, const PostingSteps& steps, Posted& posted) {
+  const AccountChange* change = steps.change;
+  const PostingFiles& files = steps.files;
   typename Kind::Hold hold(session);
   RecordFile& file = Kind::File(session);
   account.recordNum = RecordHoldingNumber(file, account.number, account.recordNum);
@@ -70,6 +78,17 @@ void PostUnderLock(Session& session, AccountRef& account, const AccountChange* c
     return;
   }
   Kind::Apply(posted.money, record);
+  if (steps.undoFiles) {
+    files();
+    try {
+      file.write(account.recordNum, Kind::Encode(record));
+    } catch (...) {
+      steps.undoFiles();
+      throw;
+    }
+    posted.outcome = PostingOutcome::Posted;
+    return;
+  }
   file.write(account.recordNum, Kind::Encode(record));
   if (files) {
     try {
@@ -82,14 +101,13 @@ void PostUnderLock(Session& session, AccountRef& account, const AccountChange* c
   posted.outcome = PostingOutcome::Posted;
 }
 
-Posted Run(Session& session, std::string_view location, AccountRef& account, const AccountChange* change,
-           const PostingFiles& files) {
+Posted Run(Session& session, std::string_view location, AccountRef& account, const PostingSteps& steps) {
   Posted posted;
   const bool ran = FileRoutine(session, location, [&] {
     if (account.kind == AccountKind::Student)
-      PostUnderLock<StudentAccount>(session, account, change, files, posted);
+      PostUnderLock<StudentAccount>(session, account, steps, posted);
     else
-      PostUnderLock<FamilyAccount>(session, account, change, files, posted);
+      PostUnderLock<FamilyAccount>(session, account, steps, posted);
   });
   if (!ran) {
     posted.outcome = PostingOutcome::Failed;
@@ -105,7 +123,7 @@ std::int16_t AccountCodeOf(const AccountRef& account) {
 }
 
 Posted ReadAccount(Session& session, std::string_view location, AccountRef& account) {
-  Posted read = Run(session, location, account, nullptr, {});
+  Posted read = Run(session, location, account, {});
   if (read.outcome != PostingOutcome::Posted) read.money = {};
   return read;
 }
@@ -113,7 +131,13 @@ Posted ReadAccount(Session& session, std::string_view location, AccountRef& acco
 Posted PostToAccount(Session& session, std::string_view location, AccountRef& account, const AccountChange& change,
                      const PostingFiles& files) {
   if (session.accessMode == AccessMode::ReadOnly) return {PostingOutcome::ReadOnly, {}};
-  return Run(session, location, account, &change, files);
+  return Run(session, location, account, {&change, files, {}});
+}
+
+Posted PostFilesFirst(Session& session, std::string_view location, AccountRef& account, const AccountChange& change,
+                      const PostingFiles& files, const PostingFiles& undoFiles) {
+  if (session.accessMode == AccessMode::ReadOnly) return {PostingOutcome::ReadOnly, {}};
+  return Run(session, location, account, {&change, files, undoFiles});
 }
 
 char StatusFromBalance(Money balance) {

@@ -12,6 +12,8 @@
 // records). When that file cannot be written the record is written back as it
 // was, still under the lock, so the balance and the files never disagree.
 //
+// A payment goes the other way round (PostFilesFirst).
+//
 // Lock order: TRANS.DAT (held by the payment window while it is open) before
 // the account file, and the account file before the account's ledger. Nothing
 // here waits for TRANS.DAT: a caller needing payments reads them before.
@@ -89,6 +91,14 @@ using PostingFiles = std::function<void()>;
 // Read-only access writes nothing.
 Posted PostToAccount(Session& session, std::string_view location, AccountRef& account,
                      const AccountChange& change, const PostingFiles& files = {});
+
+// The same with the posting's record written before the balance moves (a
+// payment's TransactionRecord before the balance it lowers), so a stop between
+// the two leaves the payment recorded and the balance as it was, never a
+// balance lowered with no payment behind it. `undoFiles` takes the files step
+// back when the account record cannot be written.
+Posted PostFilesFirst(Session& session, std::string_view location, AccountRef& account, const AccountChange& change,
+                      const PostingFiles& files, const PostingFiles& undoFiles);
 
 // The status letters of a category (shared type CategoryStatus).
 inline constexpr char kNaturalState = 'V';

@@ -15,7 +15,11 @@
 #include "billing/MoneyMessages.h"
 #include "billing/PostingCategories.h"
 #include "billing/QtLedgerRows.h"
+#include "billing/frmAdjust.h"
+#include "billing/frmChangeCharge.h"
+#include "billing/frmChangePayment.h"
 #include "billing/frmCharge.h"
+#include "billing/frmPayment.h"
 #include "records/DisplayNames.h"
 #include "records/MessageBoxes.h"
 #include "records/MoneyText.h"
@@ -58,6 +62,22 @@ frmAcctLedger::frmAcctLedger(Session& session, const AccountRef& account, QWidge
   lvLedger_->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvLedger_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvLedger_->header()->setSectionsClickable(true);
+  // A double click on a charge or a payment opens it to be changed or removed.
+  connect(lvLedger_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+    const int row = sorted_->mapToSource(index).row();
+    if (row < 0 || row >= static_cast<int>(ledger_.rows.size())) return;
+    const LedgerRow& chosen = ledger_.rows[static_cast<std::size_t>(row)];
+    const bool payment = chosen.payment;
+    const std::int64_t number = chosen.number;
+    RunGuarded(session_, [&] {
+      if (RefuseReadOnly(session_)) return;
+      showPanel(false);
+      if (payment)
+        ShowChangePayment(session_, account_, number, this, [this] { reload(); });
+      else
+        ShowChangeCharge(session_, account_, number, this, [this] { reload(); });
+    });
+  });
   lblEmpty_ = NamedLabel(this, QStringLiteral("lblEmpty"),
                          QStringLiteral(" PVW can find no charges or payemnts for this ledger."));
   lblEmpty_->hide();
@@ -93,8 +113,8 @@ frmAcctLedger::frmAcctLedger(Session& session, const AccountRef& account, QWidge
          &frmAcctLedger::changeStatus);
   button(4, QStringLiteral("Prin&t"), QStringLiteral(" Print The Ledger "), &frmAcctLedger::printLedger);
   button(5, QStringLiteral("&Charge"), QStringLiteral(" Post A Charge "), &frmAcctLedger::postACharge);
-  button(6, QStringLiteral("&Pay"), QStringLiteral(" Post A Payment "), nullptr);
-  button(7, QStringLiteral("&Adjust"), QStringLiteral(" Make An Adjustment "), nullptr);
+  button(6, QStringLiteral("&Pay"), QStringLiteral(" Post A Payment "), &frmAcctLedger::postAPayment);
+  button(7, QStringLiteral("&Adjust"), QStringLiteral(" Make An Adjustment "), &frmAcctLedger::postAnAdjustment);
   button(8, QStringLiteral("&Delete All Charges"), QStringLiteral(" Delete All Charges "),
          &frmAcctLedger::deleteAllCharges);
   buttons->addStretch();
@@ -233,6 +253,18 @@ void frmAcctLedger::postACharge() {
   if (RefuseReadOnly(session_)) return;
   showPanel(false);
   ShowCharge(session_, account_, this, [this] { reload(); });
+}
+
+void frmAcctLedger::postAPayment() {
+  if (RefuseReadOnly(session_)) return;
+  showPanel(false);
+  ShowPayment(session_, account_, classNumbers_, this, [this] { reload(); });
+}
+
+void frmAcctLedger::postAnAdjustment() {
+  if (RefuseReadOnly(session_)) return;
+  showPanel(false);
+  ShowAdjust(session_, account_, this, [this] { reload(); });
 }
 
 void frmAcctLedger::deleteAllCharges() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 #include "billing/AccountLedger.h"
 #include "billing/IncomeCategories.h"
@@ -36,12 +37,16 @@ class frmAcctLedger : public QDialog {
   void changeStatus();
   void printLedger();
   void postACharge();
+  void postAPayment();
+  void postAnAdjustment();
   void deleteAllCharges();
   void changePostingDate();
 
   const AccountLedger& ledger() const { return ledger_; }
   // How the record displays' income date lines follow a posting date set here.
   void setPostingDateShown(std::function<void()> shown) { postingDateShown_ = std::move(shown); }
+  // The account's classes, for the equal split of a payment taken with "&Pay".
+  void setClassNumbers(std::vector<std::int16_t> classNumbers) { classNumbers_ = std::move(classNumbers); }
 
  protected:
   void done(int result) override;
@@ -56,6 +61,7 @@ class frmAcctLedger : public QDialog {
   QPointer<QWidget> opener_;
   std::function<void()> closed_;
   std::function<void()> postingDateShown_;
+  std::vector<std::int16_t> classNumbers_;
   IncomeCategoryTable categories_;
   AccountMoney money_;
   AccountLedger ledger_;

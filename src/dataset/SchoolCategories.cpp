@@ -51,21 +51,10 @@ NonStudentCategoryTable SchoolNonStudentCategories() {
   return c;
 }
 
-Money DivideHalfEven(Money amount, std::int64_t divisor) {
-  return Money{DivideRounded(amount.tenThousandths, divisor)};
-}
-
-TaxSplit SplitTax(Money amount, TaxRate rate) {
-  constexpr std::int64_t kOne = 1'000'000;
-  const Money net{DivideRounded(amount.tenThousandths * kOne, kOne + rate.millionths)};
-  const Money tax{DivideRounded(net.tenThousandths * rate.millionths, kOne)};
-  return {net, tax};
-}
-
 Money ExactlyTaxable(Money amount, TaxRate rate) {
   for (;;) {
     const TaxSplit split = SplitTax(amount, rate);
-    if (split.net + split.tax == amount) return amount;
+    if (split.tax.tenThousandths == DivideRounded(split.net.tenThousandths * rate.millionths, 1'000'000)) return amount;
     amount += Money::FromCents(1);
   }
 }

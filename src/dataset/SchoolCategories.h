@@ -1,7 +1,7 @@
 #pragma once
 // The income categories of a made school (MONTHS.DAT), its non-student income
-// categories (NSIC.DAT) and the arithmetic of a taxable payment, shared by
-// the postings the data tool makes.
+// categories (NSIC.DAT) and the amounts of taxable payments the data tool
+// makes (the tax split itself is the payments' own, billing/Payments.h).
 //
 // MONTHS.DAT as the data tool writes it: each name line is a three-character
 // prefix, the category's number in two digits and a blank ("01 "), then the
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "billing/IncomeCategories.h"
+#include "billing/Payments.h"
 #include "records/Money.h"
 
 namespace pv {
@@ -27,20 +28,10 @@ inline constexpr int kLateFeeCategory = 7;       // the LATE FEE category
 IncomeCategoryTable SchoolIncomeCategories();
 NonStudentCategoryTable SchoolNonStudentCategories();
 
-// An amount divided by a whole number, rounded to four decimals, halves to even.
-Money DivideHalfEven(Money amount, std::int64_t divisor);
-
-// A payment that includes tax at `rate`: net = amount / (1 + rate) and
-// tax = net x rate, each rounded to four decimals, halves to even.
-struct TaxSplit {
-  Money net;
-  Money tax;
-};
-TaxSplit SplitTax(Money amount, TaxRate rate);
-
-// The nearest amount from `amount` upwards, in whole cents, whose net and tax
-// add up to it exactly: a payment of it lowers the balance by exactly what
-// TRANS.DAT records as allocated.
+// The nearest amount from `amount` upwards, in whole cents, whose tax rounded
+// from the net (net x rate) is also the rest of the amount: a payment of it
+// is stored alike whether its tax was taken as the rest or rounded from the
+// net, as older workstations did.
 Money ExactlyTaxable(Money amount, TaxRate rate);
 
 }  // namespace pv

@@ -100,6 +100,9 @@ class frmFRD : public QMainWindow {
   void incomePostingDate();
   // The money windows of the family's account.
   void charge();
+  void payment();
+  std::vector<std::int16_t> accountClasses() const;
+  void adjustment();
   void ledger();
   // The "$" button: the ledger, or a beep when it shows nothing.
   void owes();

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "billing/frmAcctLedger.h"
+#include "billing/frmAdjust.h"
 #include "billing/frmCharge.h"
+#include "billing/frmPayment.h"
 #include "billing/frmIncomeCat.h"
 #include "families/FamilyFlags.h"
 #include "families/FamilyInfoBoxes.h"
@@ -195,16 +197,38 @@ void frmFRD::charge() {
              [this] { reshowCurrent(); });
 }
 
+// The members' classes in member order, for the equal split of a tuition payment.
+std::vector<std::int16_t> frmFRD::accountClasses() const {
+  return {familyClassList_.begin(), familyClassList_.end()};
+}
+
+void frmFRD::payment() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  ShowPayment(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, accountClasses(), this,
+              [this] { reshowCurrent(); });
+}
+
+void frmFRD::adjustment() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0) return;
+  updateCurrentFamily();
+  ShowAdjust(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, this,
+             [this] { reshowCurrent(); });
+}
+
 void frmFRD::ledger() {
   if (currentRecordNum_ == 0) return;
   updateCurrentFamily();
   frmAcctLedger* window = ShowAccountLedger(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, this,
                                             [this] { reshowCurrent(); });
-  if (window)
-    window->setPostingDateShown([this] {
-      showIncomeDate();
-      if (postingDateChanged_) postingDateChanged_();
-    });
+  if (!window) return;
+  window->setClassNumbers(accountClasses());
+  window->setPostingDateShown([this] {
+    showIncomeDate();
+    if (postingDateChanged_) postingDateChanged_();
+  });
 }
 
 void frmFRD::owes() {

@@ -16,12 +16,11 @@
 namespace pv {
 namespace {
 
-// The commands whose windows later work brings (the money windows and the
-// ledger, apportioning, the query and the other working windows).
+// The commands whose windows later work brings (apportioning, the query and
+// the other working windows).
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuPayment",  "mnuAdjustment", "cmdMenu1",  "cmdMenu2",    "mnuApportion",  "mnuQuery",    "cmdMenu4",
-    "cmdMenu6",    "cmdMenu9",
+    "mnuApportion", "mnuQuery", "cmdMenu4", "cmdMenu6", "cmdMenu9",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };
@@ -89,8 +88,9 @@ void frmFRD::buildMenus() {
 
   QMenu* finances = topMenu("mnuFinances", QStringLiteral("&Finances"));
   addCommand(finances, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2), &frmFRD::charge);
-  addCommand(finances, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3), nullptr);
-  addCommand(finances, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4), nullptr);
+  addCommand(finances, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3), &frmFRD::payment);
+  addCommand(finances, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4),
+             &frmFRD::adjustment);
   addCommand(finances, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L), &frmFRD::ledger);
   addCommand(finances, "mnuIncomeDate", QStringLiteral("Income / Ledger Posting &Date"),
              QKeySequence(Qt::CTRL | Qt::Key_D), &frmFRD::incomePostingDate);
@@ -171,8 +171,8 @@ QWidget* frmFRD::buildButtons() {
   // The account's money on the first row, the moves and other windows on the second.
   const Button money[] = {
       {0, "Ledger", " Show The Ledger ", &frmFRD::ledger},
-      {1, "Adjust", " Make An Adjustment ", nullptr},
-      {2, "Pay", " Post A Payment ", nullptr},
+      {1, "Adjust", " Make An Adjustment ", &frmFRD::adjustment},
+      {2, "Pay", " Post A Payment ", &frmFRD::payment},
       {12, "Charge", " Post A Charge ", &frmFRD::charge},
       {5, "", "", nullptr},
   };

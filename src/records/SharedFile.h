@@ -46,6 +46,8 @@ class SharedFile {
   }
   void writeAt(std::int64_t offset, std::string_view bytes) { file_.writeAt(offset, bytes); }
   void append(std::string_view bytes) { file_.writeAt(file_.size(), bytes); }
+  // Cuts the file back to `length` bytes: an append taken back under the lock.
+  void truncate(std::int64_t length) { file_.truncate(length); }
 
   // Replaces the whole file with `bytes`, crash-safe: written to a temporary file
   // in the same folder, flushed, locked, and renamed over the file. The lock is

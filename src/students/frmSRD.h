@@ -103,6 +103,9 @@ class frmSRD : public QMainWindow {
   void incomePostingDate();
   // The money windows of the student's own account (a student in no family).
   void charge();
+  void payment();
+  std::vector<std::int16_t> accountClasses() const;
+  void adjustment();
   void ledger();
   // The "$" button: the ledger, or a beep when it shows nothing.
   void dollar();

@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "billing/frmAcctLedger.h"
+#include "billing/frmAdjust.h"
 #include "billing/frmCharge.h"
+#include "billing/frmPayment.h"
 #include "billing/frmIncomeCat.h"
 #include "records/Clipboard.h"
 #include "records/MessageBoxes.h"
@@ -250,16 +252,38 @@ void frmSRD::charge() {
              [this] { reshowCurrent(); });
 }
 
+// The student's classes in slot order, for the equal split of a tuition payment.
+std::vector<std::int16_t> frmSRD::accountClasses() const {
+  return {current_.classSlots.begin() + 1, current_.classSlots.end()};
+}
+
+void frmSRD::payment() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
+  updateCurrentStudent();
+  ShowPayment(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, accountClasses(), this,
+              [this] { reshowCurrent(); });
+}
+
+void frmSRD::adjustment() {
+  if (RefuseReadOnly(session_)) return;
+  if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
+  updateCurrentStudent();
+  ShowAdjust(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, this,
+             [this] { reshowCurrent(); });
+}
+
 void frmSRD::ledger() {
   if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
   updateCurrentStudent();
   frmAcctLedger* window = ShowAccountLedger(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, this,
                                             [this] { reshowCurrent(); });
-  if (window)
-    window->setPostingDateShown([this] {
-      showIncomeDate();
-      if (postingDateChanged_) postingDateChanged_();
-    });
+  if (!window) return;
+  window->setClassNumbers(accountClasses());
+  window->setPostingDateShown([this] {
+    showIncomeDate();
+    if (postingDateChanged_) postingDateChanged_();
+  });
 }
 
 void frmSRD::dollar() {

@@ -19,7 +19,6 @@ namespace {
 // the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuPayment", "mnuAdjustment", "cmdPay", "cmdAdjust",
     "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdAttend",
 };
 
@@ -78,8 +77,9 @@ void frmSRD::buildMenus() {
   mnuFinances_ = bar->addMenu(QStringLiteral("&Finances"));
   mnuFinances_->setObjectName(QStringLiteral("mnuFinances"));
   addCommand(mnuFinances_, "mnuCharge", QStringLiteral("&Charge"), QKeySequence(Qt::Key_F2), &frmSRD::charge);
-  addLaterCommand(mnuFinances_, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3));
-  addLaterCommand(mnuFinances_, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4));
+  addCommand(mnuFinances_, "mnuPayment", QStringLiteral("&Payment"), QKeySequence(Qt::Key_F3), &frmSRD::payment);
+  addCommand(mnuFinances_, "mnuAdjustment", QStringLiteral("&Adjustment"), QKeySequence(Qt::Key_F4),
+             &frmSRD::adjustment);
   addCommand(mnuFinances_, "mnuLedger", QStringLiteral("&Ledger"), QKeySequence(Qt::CTRL | Qt::Key_L),
              &frmSRD::ledger);
   addCommand(mnuFinances_, "mnuIncomeDate", QStringLiteral("Income / Ledger Posting &Date"),
@@ -172,9 +172,9 @@ QWidget* frmSRD::buildButtons() {
   rows->addLayout(windows);
 
   for (QPushButton* b : {addButton("cmdCharge", QStringLiteral("Charge"), QStringLiteral(" Post A Charge "), &frmSRD::charge),
-                         addButton("cmdPay", QStringLiteral("Pay"), QStringLiteral(" Post A Payment "), nullptr),
+                         addButton("cmdPay", QStringLiteral("Pay"), QStringLiteral(" Post A Payment "), &frmSRD::payment),
                          addButton("cmdAdjust", QStringLiteral("Adjust"), QStringLiteral(" Make An Adjustment "),
-                                   nullptr),
+                                   &frmSRD::adjustment),
                          addButton("cmdLedger", QStringLiteral("Ledger"), QStringLiteral(" Show The Ledger "),
                                    &frmSRD::ledger)})
     money->addWidget(b);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "TempFolder.h"
 #include "billing/BillingHelpTopics.h"
 #include "billing/LedgerFile.h"
+#include "billing/TransactionRecord.h"
 #include "billing/frmAcctLedger.h"
 #include "billing/frmCharge.h"
 #include "records/QtPrinter.h"
@@ -71,7 +73,9 @@ struct frmMoneyWindowsTest : ::testing::Test {
   }
   ~frmMoneyWindowsTest() override {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "frmCharge" || w->objectName() == "frmAcctLedger") delete w;
+      if (w->objectName() == "frmCharge" || w->objectName() == "frmAcctLedger" || w->objectName() == "frmPayment" ||
+          w->objectName() == "frmAdjust")
+        delete w;
     session.studentFile.close();
     session.familyFile.close();
   }
@@ -106,6 +110,12 @@ struct frmMoneyWindowsTest : ::testing::Test {
     if (!amount.isEmpty()) QTest::keyClicks(txtAmount, amount);
     DoubleClick(FindControl<QListWidget>(window, "lstBalances"), category - 1);
     QTest::mouseClick(FindControl<QPushButton>(window, "cmdSave"), Qt::LeftButton);
+  }
+
+  static QWidget* Shown(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
   }
 
   frmAcctLedger* OpenLedger(const AccountRef& account) {
@@ -272,6 +282,110 @@ TEST_F(frmMoneyWindowsTest, TheFrdDollarButtonOpensTheLedgerOnlyWhileTheFamilyOw
   ExpectFolderWhole();
 }
 
+// Payment (F3) and Adjustment (F4) of the SRD and the FRD, and the ledger's
+// "&Pay" and "&Adjust": each opens its window with the opener disabled, and
+// Esc gives the opener back; read-only access gets the notice and no window.
+TEST_F(frmMoneyWindowsTest, ThePaymentAndAdjustmentDoorsOpenTheirWindowsOrTellAReadOnlyUser) {
+  LoadStudentTables(session);
+  LoadFamilyTables(session);
+  session.knownStudentCount = session.studentCount;
+  session.knownFamilyCount = session.familyCount;
+  frmSRD srd(session, [] {});
+  srd.load();
+  srd.showFromMainWindow();
+  srd.showAStudent(0);
+  ASSERT_EQ(srd.currentStudentNumber(), 101);
+  frmFRD frd(session, [] {});
+  frd.load();
+  srd.hide();
+  frd.showFromMainWindow();
+  ASSERT_EQ(frd.currentFamilyNumber(), 7);
+  frd.hide();
+  frmAcctLedger* ledger = OpenLedger(ann);
+  ASSERT_NE(ledger, nullptr);
+  ledger->hide();
+
+  struct Door {
+    QWidget* opener;
+    const char* command;  // a menu entry, or a button of the ledger
+    const char* window;
+    const char* title;
+  };
+  const Door doors[] = {
+      {&srd, "mnuPayment", "frmPayment", "Enter A Payment for Ann Adams"},
+      {&srd, "mnuAdjustment", "frmAdjust", ""},
+      {&frd, "mnuPayment", "frmPayment", "Enter A Payment for Dana Baker"},
+      {&frd, "mnuAdjustment", "frmAdjust", ""},
+      {ledger, "cmdMenu6", "frmPayment", "Enter A Payment for Ann Adams"},
+      {ledger, "cmdMenu7", "frmAdjust", ""},
+  };
+  for (const AccessMode mode : {AccessMode::ReadWrite, AccessMode::ReadOnly}) {
+    session.accessMode = mode;
+    for (const Door& door : doors) {
+      SCOPED_TRACE(std::string(door.command) + " of " + door.opener->objectName().toStdString() +
+                   (mode == AccessMode::ReadOnly ? ", read-only" : ""));
+      door.opener->show();
+      if (mode == AccessMode::ReadOnly) dialogs.expect("Access Problem");
+      if (auto* action = door.opener->findChild<QAction*>(door.command))
+        action->trigger();
+      else
+        QTest::mouseClick(FindControl<QPushButton>(door.opener, door.command), Qt::LeftButton);
+      QWidget* window = Shown(door.window);
+      if (mode == AccessMode::ReadOnly) {
+        EXPECT_EQ(window, nullptr);
+        EXPECT_TRUE(door.opener->isEnabled());
+      } else {
+        ASSERT_NE(window, nullptr);
+        if (*door.title) EXPECT_EQ(window->windowTitle(), door.title);
+        EXPECT_FALSE(door.opener->isEnabled());
+        QTest::mouseClick(FindControl<QPushButton>(window, "cmdEsc"), Qt::LeftButton);
+        EXPECT_EQ(Shown(door.window), nullptr);
+        EXPECT_TRUE(door.opener->isEnabled());
+      }
+      EXPECT_TRUE(dialogs.done());
+      door.opener->hide();
+    }
+  }
+}
+
+// "&Pay" in the ledger the SRD opened splits a tuition payment over the
+// student's two classes, as the SRD's own Payment does.
+TEST_F(frmMoneyWindowsTest, TheLedgersPayOffersTheEqualSplitOverTheStudentsClasses) {
+  session.settings.allocatePayments = 1;
+  LoadFamilyTables(session);
+  session.knownFamilyCount = session.familyCount;
+  frmSRD srd(session, [] {});
+  srd.load();
+  session.knownStudentCount = session.studentCount;
+  srd.showFromMainWindow();
+  srd.showAStudent(0);
+  srd.findChild<QAction*>("mnuLedger")->trigger();
+  QWidget* ledger = Shown("frmAcctLedger");
+  ASSERT_NE(ledger, nullptr);
+  QTest::mouseClick(FindControl<QPushButton>(ledger, "cmdMenu6"), Qt::LeftButton);
+  QWidget* payment = Shown("frmPayment");
+  ASSERT_NE(payment, nullptr);
+  QTest::mouseClick(FindControl<QRadioButton>(payment, "optCash"), Qt::LeftButton);
+  QTest::keyClicks(FindControl<QLineEdit>(payment, "txtCheckAmnt"), "40");
+  QTest::keyClicks(FindControl<QLineEdit>(payment, "txtPayment"), "40");
+  DoubleClick(FindControl<QListWidget>(payment, "lstBalWindow"), 0);
+  dialogs.expect("Category Status?", Answer::Yes);
+  dialogs.expect("Apportion?", Answer::Yes);
+  QTest::mouseClick(FindControl<QPushButton>(payment, "cmdSave"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.done());
+  ASSERT_GE(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown.back().lines,
+            std::vector<std::string>{"Allocate this payment equally among the student's 2 classes?"});
+  // The payment window holds TRANS.DAT until it closes: its last record read from the bytes.
+  const std::string trans = ReadBytes(Data("TRANS.DAT"));
+  const TransactionRecord paid = DecodeTransactionRecord(trans.substr(trans.size() - kTransactionRecordLength));
+  EXPECT_EQ(paid.ApportionClass[1], 1);
+  EXPECT_EQ(paid.ApportionClass[2], 2);
+  EXPECT_EQ(paid.ApportionAmount[1], Cents(2000));
+  EXPECT_EQ(paid.ApportionAmount[2], Cents(2000));
+  ExpectFolderWhole();
+}
+
 TEST_F(frmMoneyWindowsTest, TheLedgerShowsChargesAndPaymentsWithTotalsAndSortsByColumn) {
   // The Bakers: charges of 50.00 and 25.00; a payment of 25.00.
   frmAcctLedger* window = OpenLedger(baker);
@@ -303,9 +417,8 @@ TEST_F(frmMoneyWindowsTest, TheLedgerShowsChargesAndPaymentsWithTotalsAndSortsBy
   ASSERT_EQ(panel->count(), 20);
   EXPECT_EQ(panel->item(0)->text(), "01 TUITION       $50.00");
   EXPECT_EQ(panel->item(1)->text(), "02 COSTUMES       $0.00");
-  // The payment and adjustment doors wait for their windows.
-  EXPECT_FALSE(FindControl<QPushButton>(window, "cmdMenu6")->isEnabled());
-  EXPECT_FALSE(FindControl<QPushButton>(window, "cmdMenu7")->isEnabled());
+  EXPECT_TRUE(FindControl<QPushButton>(window, "cmdMenu6")->isEnabled());
+  EXPECT_TRUE(FindControl<QPushButton>(window, "cmdMenu7")->isEnabled());
   QTest::mouseClick(FindControl<QPushButton>(window, "cmdMenu1"), Qt::LeftButton);
   ASSERT_EQ(help.shown.size(), 1u);
   EXPECT_EQ(help.shown[0].first, 1769);

@@ -120,8 +120,7 @@ TEST_F(frmFRDTest, LoadsAndShowsAFamilyWithItsMembers) {
   EXPECT_FALSE(Shown("lblTempDeleted"));
   EXPECT_EQ(Label("lblFYandStudio"), "2008-09  |  Studio 1  |  Dec 12 2026  |  9:00a");
   EXPECT_FALSE(Command("mnuDelete")->isEnabled()) << "a family with members cannot be deleted";
-  for (const char* later : {"mnuPayment", "mnuAdjustment"})
-    EXPECT_FALSE(Command(later)->isEnabled()) << later;
+  for (const char* money : {"mnuPayment", "mnuAdjustment"}) EXPECT_TRUE(Command(money)->isEnabled()) << money;
 }
 
 TEST_F(frmFRDTest, TheFieldsKeepTheirRulesAsTheCursorLeaves) {

@@ -24,10 +24,13 @@
 #include "TempFolder.h"
 #include "billing/AccountLedger.h"
 #include "billing/Charges.h"
+#include "billing/Corrections.h"
 #include "billing/IncomeCategories.h"
 #include "billing/LedgerEntry.h"
 #include "billing/LedgerFile.h"
+#include "billing/Payments.h"
 #include "billing/Recalculation.h"
+#include "billing/TransactionFile.h"
 #include "billing/TuitionScale.h"
 #include "classes/ClassEntry.h"
 #include "classes/ClassFile.h"
@@ -41,6 +44,7 @@
 #include "records/FamilyLookup.h"
 #include "records/FileErrors.h"
 #include "records/FileNames.h"
+#include "records/FileRoutine.h"
 #include "records/OsFile.h"
 #include "records/StudentLookup.h"
 #include "reports/ClassRosters.h"
@@ -134,6 +138,9 @@ struct Workstation {
   ReminderRecord reminder;
   std::string listText;  // a list as the Lists window shows it, to be written
   AccountRef account;
+  std::int64_t transNumber = 0;  // a payment of `account`, as read
+  TransactionRecord payment;
+  LedgerEntry entry;  // entry 1 of `account`'s ledger, as read
 
   // A student in no family with a ledger file: an account of its own.
   void findChargedStudent() {
@@ -198,6 +205,39 @@ std::int16_t StudentWithALedger(Workstation& w) {
   WriteBytes(LedgerPath(w.session, AccountKind::Student, number),
              EncodeLedgerEntry({w.clock.today(), 1, Money::FromCents(500), "Fee"}));
   return number;
+}
+
+// One allocation of a check to the account, with TRANS.DAT held as the
+// payment window holds it.
+bool PayOnce(Workstation& w) {
+  RecordFile trans;
+  if (!FileRoutine(w.session, "Form Load frmPayment", [&] { OpenAndLockTrans(w.session, trans); })) return false;
+  Allocation a;
+  a.date = w.clock.today();
+  a.reference = "1017";
+  a.total = Money::FromCents(1234);
+  a.method = static_cast<std::int16_t>(PaymentMethod::Check);
+  a.category = 2;
+  a.payment = a.total;
+  a.taxRate = TaxRate{82500};
+  a.statusAtZero = kZeroBalance;
+  const AllocationPosted posted = PostAllocation(w.session, "cmdSave_Click frmPayment", w.account, trans, a);
+  trans.close();
+  w.transNumber = posted.transactionNumber;
+  w.payment = posted.record;
+  return posted.posted.outcome == PostingOutcome::Posted;
+}
+
+void FindChargedStudentsPayment(Workstation& w) {
+  w.findChargedStudent();
+  ASSERT_TRUE(PayOnce(w));
+}
+
+void FindChargedStudentsEntry(Workstation& w) {
+  w.findChargedStudent();
+  const std::vector<LedgerEntry> entries = ReadLedger(w.session, "walk", w.account.kind, w.account.number);
+  ASSERT_FALSE(entries.empty());
+  w.entry = entries[0];
 }
 
 std::vector<Operation> Operations() {
@@ -442,6 +482,44 @@ std::vector<Operation> Operations() {
       {"delete all charges",
        [](Workstation& w) { w.findChargedStudent(); },
        [](Workstation& w) { return DeleteAllCharges(w.session, w.account).outcome == PostingOutcome::Posted; }},
+      {"a payment's allocation",
+       [](Workstation& w) { w.findChargedStudent(); },
+       [](Workstation& w) { return PayOnce(w); }},
+      {"an adjustment",
+       [](Workstation& w) { w.findChargedStudent(); },
+       [](Workstation& w) {
+         return PostAdjustment(w.session, "cmdSave frmAdjust", w.account,
+                               {1, Money::FromCents(500), "walk", w.clock.today(), kZeroBalance})
+                    .outcome == PostingOutcome::Posted;
+       }},
+      {"changing a charge",
+       FindChargedStudentsEntry,
+       [](Workstation& w) {
+         return ChangeCharge(w.session, "cmdSave_click frmChangeCharge", w.account,
+                             {1, w.entry, 2, Money::FromCents(999), "Changed", std::nullopt})
+                    .posted.outcome == PostingOutcome::Posted;
+       }},
+      {"voiding a charge",
+       FindChargedStudentsEntry,
+       [](Workstation& w) {
+         return VoidCharge(w.session, "VoidIt frmChangeCharge", w.account, 1, w.entry).posted.outcome ==
+                PostingOutcome::Posted;
+       }},
+      {"changing a payment",
+       FindChargedStudentsPayment,
+       [](Workstation& w) {
+         return ChangePayment(w.session, "PutChange frmChangePayment", w.account,
+                              {w.transNumber, w.payment, 1, Money::FromCents(1000), {}, "1018", Money::FromCents(1000),
+                               "changed", std::nullopt})
+                    .posted.outcome == PostingOutcome::Posted;
+       }},
+      {"voiding a payment",
+       FindChargedStudentsPayment,
+       [](Workstation& w) {
+         return VoidPayment(w.session, "PutChange frmChangePayment", w.account, w.transNumber, w.payment,
+                            w.clock.today())
+                    .posted.outcome == PostingOutcome::Posted;
+       }},
       {"main window: classes of temporarily deleted students cleared",
        [](Workstation& w) {
          // A student with classes marked temporarily deleted, as another
