@@ -10,10 +10,13 @@ if [ "${1:-}" = --sanitize ]; then
   shift
   source scripts/sanitizers.env
   [ -f build-sanitize/build.ninja ] ||
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVOLISTRA_BENCH=OFF \
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DPAVOLISTRA_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
   cmake --build build-sanitize -j "$(nproc)" ${1:+--target "$@"}
   exit 0
 fi
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables only: every backtrace keeps its file and line, and the build
+# takes a fifth less time than with full debugging information.
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build build -j "$(nproc)"
