@@ -1,0 +1,122 @@
+#include "classes/ClassMeasurements.h"
+
+#include <algorithm>
+
+#include "records/DataFileHold.h"
+#include "records/DataFiles.h"
+#include "records/FileRoutine.h"
+#include "records/RecordFields.h"
+#include "records/SharedFile.h"
+
+namespace pv {
+namespace {
+
+std::string StudentText(const StudentRecord& student) {
+  std::string name = student.StudentName.substr(0, kGridNameWidth);
+  name.resize(kGridNameWidth, ' ');
+  std::string number = std::to_string(student.StudentNumber);
+  if (number.size() < 5) number.insert(0, 5 - number.size(), ' ');
+  return name + "  " + number;
+}
+
+constexpr std::string StudentRecord::*kFields[kMeasurements] = {
+    &StudentRecord::Bust,   &StudentRecord::Waist,  &StudentRecord::Hips, &StudentRecord::Inseam,
+    &StudentRecord::Outseam, &StudentRecord::Girth, &StudentRecord::Height, &StudentRecord::Size,
+    &StudentRecord::MeasureMisc};
+
+}  // namespace
+
+Measurements MeasurementsOf(const StudentRecord& student) {
+  Measurements values;
+  for (int i = 0; i < kMeasurements; ++i) {
+    values[static_cast<std::size_t>(i)] = student.*kFields[i];
+    values[static_cast<std::size_t>(i)].resize(kMeasurementWidth, ' ');
+  }
+  return values;
+}
+
+void SetMeasurement(StudentRecord& student, int field, const std::string& value) {
+  std::string stored = value.substr(0, kMeasurementWidth);
+  while (!stored.empty() && stored.back() == ' ') stored.pop_back();
+  student.*kFields[field] = stored;
+}
+
+std::vector<MeasureRow> BuildMeasureGrid(std::string_view bytes, int classNumber) {
+  std::vector<MeasureRow> rows;
+  const std::int64_t count = RecordCount(static_cast<std::int64_t>(bytes.size()), kStudentRecordLength);
+  for (std::int64_t r = 1; r <= count; ++r) {
+    const std::size_t at = static_cast<std::size_t>(r - 1) * kStudentRecordLength;
+    const std::string_view record = bytes.substr(std::min(at, bytes.size()), kStudentRecordLength);
+    bool inClass = false;
+    for (int slot = 1; slot < kClassSlots && !inClass; ++slot) {
+      const std::size_t offset = kClassSlotsOffset + 2 * static_cast<std::size_t>(slot);
+      inClass = offset + 2 <= record.size() && GetInt16(record, offset) == classNumber;
+    }
+    if (!inClass) continue;
+    const StudentRecord s = DecodeStudentRecord(record);
+    rows.push_back({StudentText(s), s.StudentNumber, r, MeasurementsOf(s)});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const MeasureRow& a, const MeasureRow& b) {
+    return std::lexicographical_compare(a.student.begin(), a.student.end(), b.student.begin(), b.student.end(),
+                                        [](char x, char y) {
+                                          return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+                                        });
+  });
+  return rows;
+}
+
+std::optional<std::vector<std::int16_t>> SaveMeasurements(Session& session, std::vector<MeasureEdit>& rows) {
+  std::vector<std::int16_t> missing;
+  const bool ran = FileRoutine(session, "cmdSave_click frmClassMeasure", [&] {
+    StudentFileHold hold(session);
+    RecordFile& file = session.studentFile;
+    for (MeasureEdit& row : rows) {
+      if (std::none_of(row.changed.begin(), row.changed.end(), [](const auto& c) { return c.has_value(); })) continue;
+      row.recordNum = RecordHoldingNumber(file, row.studentNumber, row.recordNum);
+      if (row.recordNum == 0) {
+        missing.push_back(row.studentNumber);
+        continue;
+      }
+      StudentRecord student = DecodeStudentRecord(file.read(row.recordNum));
+      for (int i = 0; i < kMeasurements; ++i)
+        if (const auto& value = row.changed[static_cast<std::size_t>(i)]) SetMeasurement(student, i, *value);
+      file.write(row.recordNum, EncodeStudentRecord(student));
+    }
+  });
+  if (!ran) return std::nullopt;
+  return missing;
+}
+
+std::string NoStudentsInClass(int classNumber) {
+  return "There are no students in Class " + std::to_string(classNumber) + ".";
+}
+
+MessageBox MeasurementHelpBox() {
+  return {"Measurement Entry Help",
+          {"1. Click the appropriate cell.", "2. Enter measurement data.", "3. Press Enter.",
+           "4. When finished, click Save.", "", "Please, click only data cells!", "",
+           "Click Help below for more details."}};
+}
+
+MessageBox GridErrorBox() { return {"Grid Error!", {"Please, select only data cells."}}; }
+
+MessageBox SaveGridQuestion() {
+  return {"Class Measurement WARNING!",
+          {"If you have not saved your new data entries, you will loose those changes if you use another "
+           "operation, or leave this Window, or change the displayed class.",
+           "", "Do you want to save the grid now?"},
+          Buttons::YesNo,
+          Icon::Warning};
+}
+
+MessageBox StudentsNotFoundBox(const std::vector<std::int16_t>& numbers) {
+  MessageBox box{"Data Entry Problem", {}, Buttons::Ok, Icon::Error};
+  box.lines.push_back(numbers.size() == 1 ? "Pavolistra can't find this student:" : "Pavolistra can't find these students:");
+  for (std::int16_t n : numbers) box.lines.push_back("Student " + std::to_string(n));
+  box.lines.push_back("");
+  box.lines.push_back("No record holds its number since the grid was shown (deleted at another");
+  box.lines.push_back("workstation); what was typed for it was not saved. The other rows were saved.");
+  return box;
+}
+
+}  // namespace pv
