@@ -15,6 +15,7 @@ constexpr int kNumericalColumn = 10;
 constexpr int kListColumn = 11;
 constexpr int kDayColumn = 10;
 constexpr int kChronologicalColumn = 13;
+constexpr const char* kDayHeadings[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 bool HoldsDeleted(const std::string& line) { return line.find(kDeletedDescription) != std::string::npos; }
 
@@ -96,7 +97,7 @@ void PrintChronologicalList(Session& session, const std::vector<ClassRecord>& cl
     PrintContinuationHeading(session, title);
     BodyFont(session);
   }
-  DayHeading(session, DayName(1));
+  DayHeading(session, kDayHeadings[0]);
   int currentDay = 1;
   const int tab = session.print.horizontalAdjustment + kChronologicalColumn;
   for (const std::string& line : keyed) {
@@ -106,7 +107,7 @@ void PrintChronologicalList(Session& session, const std::vector<ClassRecord>& cl
     if (day != currentDay && day >= 1 && day <= 7) {
       currentDay = day;
       printer.newLine();
-      DayHeading(session, DayName(day));
+      DayHeading(session, kDayHeadings[day - 1]);
     }
     if (!HoldsDeleted(line)) printer.printLine(tab, line.substr(5));
     PageBreakAfter(session, title, heightBefore);
