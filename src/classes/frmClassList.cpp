@@ -164,7 +164,11 @@ void frmClassList::offerPicker(Pick pick, const std::vector<std::string>& values
 
 std::optional<std::string> frmClassList::askDescription() {
   std::optional<std::string> answer = session_.dialogs.input(WhatTypeInput());
-  if (!answer || answer->empty()) return std::nullopt;
+  if (!answer || answer->empty()) {
+    lstResult_->clear();
+    lstResult_->hide();
+    return std::nullopt;
+  }
   return answer;
 }
 
