@@ -19,7 +19,6 @@
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
 #include "records/QtText.h"
-#include "records/QtTextBox.h"
 #include "startup/QtProgramEnd.h"
 
 namespace pv {
@@ -123,7 +122,10 @@ frmClassMeasure::frmClassMeasure(Session& session, QWidget* opener)
   txtEdit_->setMaxLength(static_cast<int>(kMeasurementWidth));
   txtEdit_->setFont(FixedFont());
   txtEdit_->installEventFilter(this);
-  MakeTextBox(txtEdit_);
+  // The colours of every text box; Enter here moves along the grid, not to
+  // the next control.
+  txtEdit_->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: darkblue; }"
+                                         " QLineEdit:focus { background: red; color: white; }"));
   txtEdit_->hide();
 
   cmdSelect_ = CommandButton(this, "cmdSelect", QStringLiteral("Select &Another Class"));
