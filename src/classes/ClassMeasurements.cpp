@@ -35,12 +35,6 @@ Measurements MeasurementsOf(const StudentRecord& student) {
   return values;
 }
 
-void SetMeasurement(StudentRecord& student, int field, const std::string& value) {
-  std::string stored = value.substr(0, kMeasurementWidth);
-  while (!stored.empty() && stored.back() == ' ') stored.pop_back();
-  student.*kFields[field] = stored;
-}
-
 std::vector<MeasureRow> BuildMeasureGrid(std::string_view bytes, int classNumber) {
   std::vector<MeasureRow> rows;
   const std::int64_t count = RecordCount(static_cast<std::int64_t>(bytes.size()), kStudentRecordLength);
@@ -70,18 +64,40 @@ std::optional<std::vector<std::int16_t>> SaveMeasurements(Session& session, std:
   const bool ran = FileRoutine(session, "cmdSave_click frmClassMeasure", [&] {
     StudentFileHold hold(session);
     RecordFile& file = session.studentFile;
+    std::string all = file.readAll();
+    const std::int64_t count = RecordCount(static_cast<std::int64_t>(all.size()), kStudentRecordLength);
+    auto holds = [&](std::int64_t r, std::int16_t number) {
+      const std::size_t at = static_cast<std::size_t>(r - 1) * kStudentRecordLength;
+      return r >= 1 && r <= count && at + 2 <= all.size() && GetInt16(std::string_view(all).substr(at, 2), 0) == number;
+    };
+    bool changed = false;
     for (MeasureEdit& row : rows) {
       if (std::none_of(row.changed.begin(), row.changed.end(), [](const auto& c) { return c.has_value(); })) continue;
-      row.recordNum = RecordHoldingNumber(file, row.studentNumber, row.recordNum);
+      // The record that holds the row's number now: another workstation's
+      // permanent delete may have moved it, or removed it.
+      if (!holds(row.recordNum, row.studentNumber)) {
+        row.recordNum = 0;
+        for (std::int64_t r = 1; r <= count && row.recordNum == 0; ++r)
+          if (holds(r, row.studentNumber)) row.recordNum = r;
+      }
       if (row.recordNum == 0) {
         missing.push_back(row.studentNumber);
         continue;
       }
-      StudentRecord student = DecodeStudentRecord(file.read(row.recordNum));
-      for (int i = 0; i < kMeasurements; ++i)
-        if (const auto& value = row.changed[static_cast<std::size_t>(i)]) SetMeasurement(student, i, *value);
-      file.write(row.recordNum, EncodeStudentRecord(student));
+      const std::size_t at = static_cast<std::size_t>(row.recordNum - 1) * kStudentRecordLength;
+      if (at + kStudentRecordLength > all.size()) continue;  // a short last record: the file is refused below
+      for (int i = 0; i < kMeasurements; ++i) {
+        const auto& value = row.changed[static_cast<std::size_t>(i)];
+        if (!value) continue;
+        std::string cell = value->substr(0, kMeasurementWidth);
+        cell.resize(kMeasurementWidth, ' ');
+        all.replace(at + kMeasurementsOffset + kMeasurementWidth * static_cast<std::size_t>(i), kMeasurementWidth, cell);
+        changed = true;
+      }
     }
+    // One crash-safe write of the file as it was read under the lock: a
+    // failure leaves every row's measurements as they were.
+    if (changed) file.replace(all);
   });
   if (!ran) return std::nullopt;
   return missing;

@@ -25,7 +25,8 @@ namespace pv {
 inline constexpr int kMeasurements = 9;          // Bust ... MeasureMisc
 inline constexpr std::size_t kMeasurementWidth = 4;
 inline constexpr std::size_t kGridNameWidth = 22;
-// Where Bust stands in a student record; each measurement 4 bytes on.
+// Where Bust stands in a student record; each measurement 4 bytes on. A save
+// writes the changed cells in place, leaving every other byte as read.
 inline constexpr std::size_t kMeasurementsOffset = 319;
 
 inline const HelpTopic kMeasurementsHelp{1379, 1397, "Entering Measurements for A Class"};
@@ -40,7 +41,6 @@ struct MeasureRow {
 };
 
 Measurements MeasurementsOf(const StudentRecord& student);
-void SetMeasurement(StudentRecord& student, int field, const std::string& value);  // field 0 to 8
 
 // One row for each student of STUDENTS.DAT's `bytes` holding `classNumber` in
 // a slot 1 to 25 (once, even in two slots), ordered by the row's student text.
@@ -54,8 +54,9 @@ struct MeasureEdit {
   std::array<std::optional<std::string>, kMeasurements> changed;
 };
 
-// Writes each row's changed cells (cut to four characters) into the record
-// holding the row's student number, under the student file's lock. Returns
+// Writes each row's changed cells (cut or blank-padded to four characters)
+// into the record holding the row's student number, under the student file's
+// lock, in one crash-safe rewrite of the file. Returns
 // the numbers of the students not found, in grid order; when the file routine
 // stopped, nullopt.
 std::optional<std::vector<std::int16_t>> SaveMeasurements(Session& session, std::vector<MeasureEdit>& rows);
