@@ -61,16 +61,12 @@ class DiscardingPrinter : public pv::Printer {
   int page_ = 1;
 };
 
-// The file read whole with plain system calls, a megabyte at a time.
+// The file read whole with plain system calls, a megabyte at a time into one
+// reused buffer: the floor of any reading of it.
 void PlainRead(const std::filesystem::path& path) {
-  const std::size_t chunk = 1 << 20;
+  static std::string buffer(std::size_t{1} << 20, '\0');
   const int fd = ::open(path.c_str(), O_RDONLY);
-  std::string all(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
-  ::lseek(fd, 0, SEEK_SET);
-  for (std::size_t done = 0; done < all.size();) {
-    const ssize_t got = ::read(fd, all.data() + done, std::min(chunk, all.size() - done));
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
+  while (::read(fd, buffer.data(), buffer.size()) > 0) {
   }
   ::close(fd);
 }
@@ -148,7 +144,7 @@ int main(int argc, char** argv) {
   std::size_t rows = 0;
   const double grid = bench::MedianSeconds(runs, [&] {
     pv::StudentFileHold hold(session);
-    rows = pv::BuildMeasureGrid(session.studentFile.readAll(), fullest).size();
+    rows = pv::ReadMeasureGrid(session.studentFile, fullest).size();
   });
 
   const double tableRatio = table / classRead;

@@ -35,27 +35,56 @@ Measurements MeasurementsOf(const StudentRecord& student) {
   return values;
 }
 
-std::vector<MeasureRow> BuildMeasureGrid(std::string_view bytes, int classNumber) {
-  std::vector<MeasureRow> rows;
-  const std::int64_t count = RecordCount(static_cast<std::int64_t>(bytes.size()), kStudentRecordLength);
-  for (std::int64_t r = 1; r <= count; ++r) {
-    const std::size_t at = static_cast<std::size_t>(r - 1) * kStudentRecordLength;
-    const std::string_view record = bytes.substr(std::min(at, bytes.size()), kStudentRecordLength);
+namespace {
+
+// Adds the rows of the class's students among whole records `bytes`, the
+// first of which is record `first`.
+void AddClassRows(std::string_view bytes, std::int64_t first, int classNumber, std::vector<MeasureRow>& rows) {
+  for (std::size_t at = 0; at + kStudentRecordLength <= bytes.size(); at += kStudentRecordLength, ++first) {
+    // Slots 1 to 25, little-endian, read in place: only the class's students
+    // are decoded.
+    const auto* slot = reinterpret_cast<const unsigned char*>(bytes.data()) + at + kClassSlotsOffset + 2;
     bool inClass = false;
-    for (int slot = 1; slot < kClassSlots && !inClass; ++slot) {
-      const std::size_t offset = kClassSlotsOffset + 2 * static_cast<std::size_t>(slot);
-      inClass = offset + 2 <= record.size() && GetInt16(record, offset) == classNumber;
-    }
+    for (int n = 1; n < kClassSlots && !inClass; ++n, slot += 2)
+      inClass = static_cast<std::int16_t>(slot[0] | slot[1] << 8) == classNumber;
     if (!inClass) continue;
-    const StudentRecord s = DecodeStudentRecord(record);
-    rows.push_back({StudentText(s), s.StudentNumber, r, MeasurementsOf(s)});
+    const StudentRecord s = DecodeStudentRecord(bytes.substr(at, kStudentRecordLength));
+    rows.push_back({StudentText(s), s.StudentNumber, first, MeasurementsOf(s)});
   }
+}
+
+void SortRows(std::vector<MeasureRow>& rows) {
   std::stable_sort(rows.begin(), rows.end(), [](const MeasureRow& a, const MeasureRow& b) {
     return std::lexicographical_compare(a.student.begin(), a.student.end(), b.student.begin(), b.student.end(),
                                         [](char x, char y) {
                                           return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
                                         });
   });
+}
+
+}  // namespace
+
+std::vector<MeasureRow> BuildMeasureGrid(std::string_view bytes, int classNumber) {
+  std::vector<MeasureRow> rows;
+  AddClassRows(bytes, 1, classNumber, rows);
+  SortRows(rows);
+  return rows;
+}
+
+std::vector<MeasureRow> ReadMeasureGrid(const RecordFile& students, int classNumber) {
+  // A megabyte of whole records at a time into one reused buffer, each
+  // scanned while it is fresh.
+  constexpr std::size_t kChunk = (std::size_t{1} << 20) / kStudentRecordLength * kStudentRecordLength;
+  std::string buffer(kChunk, '\0');
+  std::vector<MeasureRow> rows;
+  std::int64_t first = 1;
+  for (std::int64_t offset = 0;; offset += static_cast<std::int64_t>(kChunk)) {
+    const std::size_t got = students.readInto(offset, buffer.data(), kChunk);
+    AddClassRows(std::string_view(buffer).substr(0, got), first, classNumber, rows);
+    first += static_cast<std::int64_t>(got / kStudentRecordLength);
+    if (got < kChunk) break;
+  }
+  SortRows(rows);
   return rows;
 }
 

@@ -18,6 +18,7 @@
 #include "records/Dialogs.h"
 #include "records/HelpViewer.h"
 #include "records/Session.h"
+#include "records/SharedFile.h"
 #include "students/StudentRecord.h"
 
 namespace pv {
@@ -46,6 +47,8 @@ Measurements MeasurementsOf(const StudentRecord& student);
 // a slot 1 to 25 (once, even in two slots), ordered by the row's student text.
 // Only the records of the class's students are decoded.
 std::vector<MeasureRow> BuildMeasureGrid(std::string_view bytes, int classNumber);
+// The same, read from the open student file a megabyte at a time.
+std::vector<MeasureRow> ReadMeasureGrid(const RecordFile& students, int classNumber);
 
 // A row as the grid holds it at Save: the cells the user changed.
 struct MeasureEdit {

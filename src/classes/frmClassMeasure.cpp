@@ -216,7 +216,7 @@ void frmClassMeasure::buildGrid() {
   rows_.clear();
   FileRoutine(session_, "SetGrid frmClassMeasure", [&] {
     StudentFileHold hold(session_);
-    rows_ = BuildMeasureGrid(session_.studentFile.readAll(), classNumber_);
+    rows_ = ReadMeasureGrid(session_.studentFile, classNumber_);
   });
   grdMeasure_->clear();
   grdMeasure_->setColumnCount(kColumns);
