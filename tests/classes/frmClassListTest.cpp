@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <regex>
+
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
@@ -21,6 +25,7 @@
 #include "classes/ClassListing.h"
 #include "classes/WeeklySchedule.h"
 #include "classes/frmClasses.h"
+#include "records/QtPrinter.h"
 #include "records/TextRecords.h"
 
 namespace pv::test {
@@ -250,6 +255,98 @@ TEST_F(frmClassListTest, PrinterAdjustmentDisablesTheWindowWhileOpen) {
   static_cast<QDialog*>(nudge)->accept();
   EXPECT_TRUE(window->isEnabled());
   EXPECT_TRUE(dialogs.done());
+}
+
+struct PdfWord {
+  int page;
+  double xMin, yMin;
+  std::string text;
+};
+
+// Every word of a PDF file with its page and top left corner, in points.
+std::vector<PdfWord> WordsOf(const std::filesystem::path& pdf) {
+  const std::string command = "pdftotext -bbox '" + pdf.string() + "' -";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  std::string html;
+  char buffer[4096];
+  while (pipe && std::fgets(buffer, sizeof buffer, pipe)) html += buffer;
+  if (pipe) ::pclose(pipe);
+  std::vector<PdfWord> words;
+  const std::regex tag(R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)"[^>]*>([^<]*)</word>)re");
+  int page = 0;
+  for (std::sregex_iterator i(html.begin(), html.end(), tag), end; i != end; ++i) {
+    if ((*i)[1].length() == 0) {
+      ++page;
+      continue;
+    }
+    words.push_back({page, std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3]});
+  }
+  return words;
+}
+
+// The chronological list and a studio's weekly schedule printed through the Qt
+// printer into PDF files (kept in the folder PAVOLISTRA_CLASS_PDF names, to be
+// looked at): the day headings stand over their columns, every row's bars
+// line up, and the second page holds the evening.
+TEST_F(frmClassListTest, TheScheduleAndTheChronologicalListPrintToPdf) {
+  classes.push_back(Class(6, "Sun", "11:00P-12:00", "Late Jazz", "Flo", "1", 3));
+  classes.push_back(Class(7, "Fri", "9:30A-11:00", "Ballet II", "Gus", "1", 12));
+  Open();
+  InstallCalendarFile(session);
+  const char* kept = std::getenv("PAVOLISTRA_CLASS_PDF");
+  const std::filesystem::path out = kept ? std::filesystem::path(kept) : folder.path();
+  QtPrinter pdfPrinter;
+  session.printer = &pdfPrinter;
+  session.print.printerFonts = pdfPrinter.fonts();
+
+  pdfPrinter.setPdfPath(QString::fromStdString((out / "chronological.pdf").string()));
+  dialogs.expect("Font Selection", Answer::Yes);
+  dialogs.expect("Ok . . .");
+  Trigger("mnuPrntChrono");
+  const std::vector<PdfWord> list = WordsOf(out / "chronological.pdf");
+  auto first = [](const std::vector<PdfWord>& words, const std::string& text) {
+    for (const PdfWord& w : words)
+      if (w.text == text) return w;
+    ADD_FAILURE() << text << " not printed";
+    return PdfWord{};
+  };
+  for (const char* day : {"Monday", "Tuesday", "Wednesday", "Friday", "Sunday"})
+    EXPECT_NEAR(first(list, day).xMin, first(list, "Monday").xMin, 0.5) << day;
+  EXPECT_GT(first(list, "Adult").xMin, first(list, "Monday").xMin + 10) << "classes indented under the days";
+  EXPECT_LT(first(list, "Monday").yMin, first(list, "Adult").yMin);
+
+  pdfPrinter.setPdfPath(QString::fromStdString((out / "schedule.pdf").string()));
+  session.print.chosenFontSize = 8;
+  Trigger("mnuPrntSchedule");
+  dialogs.expect("Font Selection", Answer::Yes);
+  dialogs.expect("Ok . . .");
+  Pick("Studio 1");
+  EXPECT_TRUE(dialogs.done());
+  session.printer = &printer;
+  const std::vector<PdfWord> schedule = WordsOf(out / "schedule.pdf");
+  ASSERT_FALSE(schedule.empty());
+  EXPECT_EQ(first(schedule, "Tap").page, 1);
+  EXPECT_EQ(first(schedule, "Late").page, 2);
+  // The k-th bar of every row of a page at one place.
+  std::map<std::pair<int, double>, std::vector<double>> bars;  // page and row: the bars' places
+  for (const PdfWord& w : schedule)
+    if (w.text == "|") bars[{w.page, w.yMin}].push_back(w.xMin);
+  ASSERT_EQ(bars.size(), 96u);
+  const std::vector<double>& model = bars.begin()->second;
+  ASSERT_EQ(model.size(), 7u);
+  for (const auto& [row, places] : bars) {
+    ASSERT_EQ(places.size(), 7u);
+    for (std::size_t k = 0; k < 7; ++k) EXPECT_NEAR(places[k], model[k], 0.5);
+  }
+  // Each day's heading over its column: between its bar and the next one.
+  const char* days[] = {"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY"};
+  for (std::size_t k = 0; k < 7; ++k) {
+    const double x = first(schedule, days[k]).xMin;
+    EXPECT_GT(x, model[k] - 12) << days[k];
+    if (k + 1 < 7) EXPECT_LT(x, model[k + 1]) << days[k];
+  }
+  EXPECT_GT(first(schedule, "Ballet").xMin, model[4]);  // Friday
+  EXPECT_LT(first(schedule, "Ballet").xMin, model[5]);
 }
 
 struct ClassesDoorsTest : frmClassListTest {};
