@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kCourier = "Courier New  or  Courier";
 constexpr int kNumericalColumn = 10;
-constexpr int kListColumn = 11;
 constexpr int kDayColumn = 10;
 constexpr int kChronologicalColumn = 13;
 constexpr const char* kDayHeadings[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};

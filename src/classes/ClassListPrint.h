@@ -14,6 +14,10 @@ namespace pv {
 enum ClassListJob { kChronologicalJob = 1, kNumericalJob = 2, kDescriptionJob = 3, kStudioJob = 4, kTeacherJob = 5,
                     kWeeklyScheduleJob = 6 };
 
+// Where the lines of the lists by description, studio and teacher print:
+// Tab(HorizontalAdjustment + 11).
+inline constexpr int kClassListColumn = 11;
+
 // The font choice of the job. False when the user cancelled: nothing prints.
 bool ChooseClassListFont(Session& session, int job);
 

@@ -216,7 +216,7 @@ void frmClassList::printByDescription() {
   const std::vector<std::string> lines = DescriptionLines(readClasses("PrntDesc_click frmClassList"), *answer);
   showLines(lines);
   if (!ChooseClassListFont(session_, kDescriptionJob)) return;
-  PrintClassLines(session_, "List of " + *answer + " Classes", lines, 11, false);
+  PrintClassLines(session_, "List of " + *answer + " Classes", lines, kClassListColumn, false);
 }
 
 void frmClassList::printByStudio() {
@@ -256,7 +256,7 @@ void frmClassList::studioChosen(const std::string& studio, bool print) {
   const std::vector<std::string> lines = StudioLines(readClasses("StudioList frmClassList"), studio);
   showLines(lines);
   if (!print || !ChooseClassListFont(session_, kStudioJob)) return;
-  PrintClassLines(session_, "List of Classes - " + studio, lines, 11, false);
+  PrintClassLines(session_, "List of Classes - " + studio, lines, kClassListColumn, false);
 }
 
 void frmClassList::teacherChosen(const std::string& teacher, bool print) {
@@ -266,7 +266,7 @@ void frmClassList::teacherChosen(const std::string& teacher, bool print) {
   showLines(lines);
   if (print) {
     if (!ChooseClassListFont(session_, kTeacherJob)) return;
-    PrintClassLines(session_, "List of Classes - Instructor: " + teacher, lines, 11, false, totals);
+    PrintClassLines(session_, "List of Classes - Instructor: " + teacher, lines, kClassListColumn, false, totals);
   }
   session_.dialogs.show(TeacherTotalsBox(teacher, totals));
 }

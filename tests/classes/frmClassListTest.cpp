@@ -343,7 +343,9 @@ TEST_F(frmClassListTest, TheScheduleAndTheChronologicalListPrintToPdf) {
   for (std::size_t k = 0; k < 7; ++k) {
     const double x = first(schedule, days[k]).xMin;
     EXPECT_GT(x, model[k] - 12) << days[k];
-    if (k + 1 < 7) EXPECT_LT(x, model[k + 1]) << days[k];
+    if (k + 1 < 7) {
+      EXPECT_LT(x, model[k + 1]) << days[k];
+    }
   }
   EXPECT_GT(first(schedule, "Ballet").xMin, model[4]);  // Friday
   EXPECT_LT(first(schedule, "Ballet").xMin, model[5]);
