@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     ++studios[std::string(pv::TrimBlanks(all[i].Studio))];
     ++teachers[std::string(pv::TrimBlanks(all[i].Teacher))];
-    if (all[i].EnrolledCount > all[static_cast<std::size_t>(fullest - 1)].EnrolledCount) fullest = static_cast<int>(i) + 1;
+    if (all[i].EnrolledCount > all[static_cast<std::size_t>(fullest - 1)].EnrolledCount)
+      fullest = static_cast<int>(i) + 1;
   }
   auto most = [](const std::map<std::string, int>& counts) {
     std::string best;

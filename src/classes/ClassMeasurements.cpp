@@ -88,6 +88,15 @@ std::vector<MeasureRow> ReadMeasureGrid(const RecordFile& students, int classNum
   return rows;
 }
 
+std::vector<MeasureRow> LoadMeasureGrid(Session& session, int classNumber) {
+  std::vector<MeasureRow> rows;
+  FileRoutine(session, "SetGrid frmClassMeasure", [&] {
+    StudentFileHold hold(session);
+    rows = ReadMeasureGrid(session.studentFile, classNumber);
+  });
+  return rows;
+}
+
 std::optional<std::vector<std::int16_t>> SaveMeasurements(Session& session, std::vector<MeasureEdit>& rows) {
   std::vector<std::int16_t> missing;
   const bool ran = FileRoutine(session, "cmdSave_click frmClassMeasure", [&] {
@@ -120,7 +129,8 @@ std::optional<std::vector<std::int16_t>> SaveMeasurements(Session& session, std:
         if (!value) continue;
         std::string cell = value->substr(0, kMeasurementWidth);
         cell.resize(kMeasurementWidth, ' ');
-        all.replace(at + kMeasurementsOffset + kMeasurementWidth * static_cast<std::size_t>(i), kMeasurementWidth, cell);
+        const std::size_t field = at + kMeasurementsOffset + kMeasurementWidth * static_cast<std::size_t>(i);
+        all.replace(field, kMeasurementWidth, cell);
         changed = true;
       }
     }
@@ -156,7 +166,8 @@ MessageBox SaveGridQuestion() {
 
 MessageBox StudentsNotFoundBox(const std::vector<std::int16_t>& numbers) {
   MessageBox box{"Data Entry Problem", {}, Buttons::Ok, Icon::Error};
-  box.lines.push_back(numbers.size() == 1 ? "Pavolistra can't find this student:" : "Pavolistra can't find these students:");
+  box.lines.push_back(numbers.size() == 1 ? "Pavolistra can't find this student:"
+                                          : "Pavolistra can't find these students:");
   for (std::int16_t n : numbers) box.lines.push_back("Student " + std::to_string(n));
   box.lines.push_back("");
   box.lines.push_back("No record holds its number since the grid was shown (deleted at another");

@@ -49,6 +49,9 @@ Measurements MeasurementsOf(const StudentRecord& student);
 std::vector<MeasureRow> BuildMeasureGrid(std::string_view bytes, int classNumber);
 // The same, read from the open student file a megabyte at a time.
 std::vector<MeasureRow> ReadMeasureGrid(const RecordFile& students, int classNumber);
+// The same from STUDENTS.DAT under its lock (taken unless this workstation
+// holds it); empty when the routine failed quietly.
+std::vector<MeasureRow> LoadMeasureGrid(Session& session, int classNumber);
 
 // A row as the grid holds it at Save: the cells the user changed.
 struct MeasureEdit {

@@ -9,10 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "classes/ClassFile.h"
 #include "classes/ClassListPrint.h"
 #include "classes/ClassListing.h"
-#include "records/FileRoutine.h"
 #include "records/QtPlacement.h"
 #include "records/QtText.h"
 #include "startup/QtProgramEnd.h"
@@ -48,7 +46,8 @@ frmClassList::frmClassList(Session& session, QWidget* opener)
     // A window of its own, not the opener's child: a child would be disabled with it.
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session_(session),
-      opener_(opener) {
+      opener_(opener),
+      classes_(session) {
   setObjectName(QStringLiteral("frmClassList"));
   setWindowTitle(QStringLiteral("Display / Print Class Lists"));
 
@@ -77,8 +76,10 @@ frmClassList::frmClassList(Session& session, QWidget* opener)
   add(print, "mnuNudge", "Printer &Adjustment", &frmClassList::printerAdjustment);
   // Opening either menu takes the class file's lock again, as other
   // workstations see it.
-  connect(display, &QMenu::aboutToShow, this, [this] { RunGuarded(session_, [this] { holdClassFile("LoadIt frmClassList"); }); });
-  connect(print, &QMenu::aboutToShow, this, [this] { RunGuarded(session_, [this] { holdClassFile("mnuPrint_click frmClassList"); }); });
+  connect(display, &QMenu::aboutToShow, this,
+          [this] { RunGuarded(session_, [this] { classes_.hold("LoadIt frmClassList"); }); });
+  connect(print, &QMenu::aboutToShow, this,
+          [this] { RunGuarded(session_, [this] { classes_.hold("mnuPrint_click frmClassList"); }); });
 
   lstResult_ = FixedList(this, "lstResult");
   lstPicker_ = FixedList(this, "lstPicker");
@@ -104,37 +105,13 @@ frmClassList::frmClassList(Session& session, QWidget* opener)
   resize(TwipsToPixels(kWidthTwips, dpiX), TwipsToPixels(kHeightTwips, dpiY) + menu);
   PlaceOnScreen(this, -kBelowCentreTwips);
   if (opener_) opener_->setEnabled(false);
-  RunGuarded(session_, [this] { holdClassFile("FormLoad frmClassList"); });
+  RunGuarded(session_, [this] { classes_.hold("FormLoad frmClassList"); });
 }
 
 frmClassList::~frmClassList() = default;
 
 void frmClassList::run(void (frmClassList::*command)()) {
   RunGuarded(session_, [this, command] { (this->*command)(); });
-}
-
-void frmClassList::holdClassFile(const char* location) {
-  FileRoutine(session_, location, [&] {
-    if (classes_.locked()) return;
-    classes_.close();
-    OpenClassFile(session_, classes_);
-  });
-}
-
-void frmClassList::releaseClassFile() { classes_.close(); }
-
-std::vector<ClassRecord> frmClassList::readClasses(const char* location, bool keep) {
-  std::vector<ClassRecord> records;
-  FileRoutine(session_, location, [&] {
-    if (!classes_.locked()) {
-      classes_.close();
-      OpenClassFile(session_, classes_);
-    }
-    session_.classCount = classes_.count();
-    records = ReadClasses(classes_, session_.classCount);
-  });
-  if (!keep) releaseClassFile();
-  return records;
 }
 
 void frmClassList::hideLists() {
@@ -172,69 +149,74 @@ std::optional<std::string> frmClassList::askDescription() {
   return answer;
 }
 
-void frmClassList::displayChronological() { showLines(ChronologicalLines(readClasses("mnuDsplyChrono_click frmClassList"))); }
+void frmClassList::displayChronological() {
+  showLines(ChronologicalLines(classes_.readAll("mnuDsplyChrono_click frmClassList")));
+}
 
-void frmClassList::displayNumerical() { showLines(NumericalLines(readClasses("DsplyNum_click frmClassList"))); }
+void frmClassList::displayNumerical() { showLines(NumericalLines(classes_.readAll("DsplyNum_click frmClassList"))); }
 
 void frmClassList::displayByDescription() {
   const std::optional<std::string> answer = askDescription();
   if (!answer) {
-    releaseClassFile();
+    classes_.release();
     return;
   }
-  showLines(DescriptionLines(readClasses("cmdDsplyDesc_click frmClassList"), *answer));
+  showLines(DescriptionLines(classes_.readAll("cmdDsplyDesc_click frmClassList"), *answer));
 }
 
 void frmClassList::displayByStudio() {
-  offerPicker(Pick::DisplayStudio, StudioPicker(readClasses("GetWhatStudio frmClassList")), kStudioPickerHeightTwips);
+  offerPicker(Pick::DisplayStudio, StudioPicker(classes_.readAll("GetWhatStudio frmClassList")),
+              kStudioPickerHeightTwips);
 }
 
 void frmClassList::displayByTeacher() {
   // The file stays held until the teacher's list is made.
-  offerPicker(Pick::DisplayTeacher, TeacherPicker(readClasses("GetWhatTeacher frmClassList", true)),
+  offerPicker(Pick::DisplayTeacher, TeacherPicker(classes_.readAll("GetWhatTeacher frmClassList", true)),
               kTeacherPickerHeightTwips);
 }
 
 void frmClassList::printChronological() {
   if (!ChooseClassListFont(session_, kChronologicalJob)) return;
-  const std::vector<ClassRecord> classes = readClasses("mnuPrntChrono_click frmClassList");
+  const std::vector<ClassRecord> classes = classes_.readAll("mnuPrntChrono_click frmClassList");
   PrintChronologicalList(session_, classes);
 }
 
 void frmClassList::printNumerical() {
   if (!ChooseClassListFont(session_, kNumericalJob)) return;
-  const std::vector<ClassRecord> classes = readClasses("PrntNum_click frmClassList");
+  const std::vector<ClassRecord> classes = classes_.readAll("PrntNum_click frmClassList");
   PrintNumericalList(session_, classes);
 }
 
 void frmClassList::printByDescription() {
   const std::optional<std::string> answer = askDescription();
   if (!answer) {
-    releaseClassFile();
+    classes_.release();
     return;
   }
-  const std::vector<std::string> lines = DescriptionLines(readClasses("PrntDesc_click frmClassList"), *answer);
+  const std::vector<std::string> lines = DescriptionLines(classes_.readAll("PrntDesc_click frmClassList"), *answer);
   showLines(lines);
   if (!ChooseClassListFont(session_, kDescriptionJob)) return;
   PrintClassLines(session_, "List of " + *answer + " Classes", lines, kClassListColumn, false);
 }
 
 void frmClassList::printByStudio() {
-  offerPicker(Pick::PrintStudio, StudioPicker(readClasses("GetWhatStudio frmClassList")), kStudioPickerHeightTwips);
+  offerPicker(Pick::PrintStudio, StudioPicker(classes_.readAll("GetWhatStudio frmClassList")),
+              kStudioPickerHeightTwips);
 }
 
 void frmClassList::printByTeacher() {
-  offerPicker(Pick::PrintTeacher, TeacherPicker(readClasses("GetWhatTeacher frmClassList", true)),
+  offerPicker(Pick::PrintTeacher, TeacherPicker(classes_.readAll("GetWhatTeacher frmClassList", true)),
               kTeacherPickerHeightTwips);
 }
 
 void frmClassList::printWeeklySchedule() {
   calendar_ = ReadCalendar(session_);
   if (!calendar_) {
-    releaseClassFile();
+    classes_.release();
     return;
   }
-  offerPicker(Pick::Schedule, StudioPicker(readClasses("GetWhatStudio frmClassList")), kStudioPickerHeightTwips);
+  offerPicker(Pick::Schedule, StudioPicker(classes_.readAll("GetWhatStudio frmClassList")),
+              kStudioPickerHeightTwips);
 }
 
 void frmClassList::printerAdjustment() { ShowNudge(session_, "Class", this); }
@@ -253,14 +235,14 @@ void frmClassList::pick(int row) {
 }
 
 void frmClassList::studioChosen(const std::string& studio, bool print) {
-  const std::vector<std::string> lines = StudioLines(readClasses("StudioList frmClassList"), studio);
+  const std::vector<std::string> lines = StudioLines(classes_.readAll("StudioList frmClassList"), studio);
   showLines(lines);
   if (!print || !ChooseClassListFont(session_, kStudioJob)) return;
   PrintClassLines(session_, "List of Classes - " + studio, lines, kClassListColumn, false);
 }
 
 void frmClassList::teacherChosen(const std::string& teacher, bool print) {
-  const std::vector<ClassRecord> classes = readClasses("TeacherList frmClassList");
+  const std::vector<ClassRecord> classes = classes_.readAll("TeacherList frmClassList");
   const std::vector<std::string> lines = TeacherLines(classes, teacher);
   const TeacherTotals totals = TotalsOfTeacher(classes, teacher);
   showLines(lines);
@@ -274,7 +256,7 @@ void frmClassList::teacherChosen(const std::string& teacher, bool print) {
 void frmClassList::scheduleChosen(const std::string& studio) {
   const std::string room = RoomOfStudio(studio);
   if (!calendar_ || !ChooseClassListFont(session_, kWeeklyScheduleJob)) return;
-  const std::vector<ClassRecord> classes = readClasses("StudioList frmClassList");
+  const std::vector<ClassRecord> classes = classes_.readAll("StudioList frmClassList");
   PrintSchedule(session_, BuildSchedule(classes, room, *calendar_), *calendar_, room);
   hideLists();
 }
@@ -291,7 +273,7 @@ void frmClassList::done(int result) {
   lstResult_->clear();
   hideLists();
   calendar_.reset();
-  releaseClassFile();
+  classes_.release();
   if (opener_) {
     opener_->setEnabled(true);
     opener_->show();

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "classes/ClassRecord.h"
+#include "classes/HeldClassFile.h"
 #include "classes/WeeklySchedule.h"
 #include "records/Session.h"
-#include "records/SharedFile.h"
 
 class QListWidget;
 class QMenu;
@@ -48,7 +48,7 @@ class frmClassList : public QDialog {
   // A double-click on picker entry `row`.
   void pick(int row);
 
-  bool holdsClassFile() const { return classes_.locked(); }
+  bool holdsClassFile() const { return classes_.held(); }
 
  public slots:
   // Esc: hides a shown list; otherwise closes the window.
@@ -60,12 +60,6 @@ class frmClassList : public QDialog {
  private:
   enum class Pick { None, DisplayStudio, DisplayTeacher, PrintStudio, PrintTeacher, Schedule };
 
-  // Opens and locks CLASS.DAT unless held already.
-  void holdClassFile(const char* location);
-  void releaseClassFile();
-  // Every class through the held file (taken when not held); released and
-  // closed afterwards unless `keep`.
-  std::vector<ClassRecord> readClasses(const char* location, bool keep = false);
   void showLines(const std::vector<std::string>& lines);
   void hideLists();
   void offerPicker(Pick pick, const std::vector<std::string>& values, int heightTwips);
@@ -77,7 +71,7 @@ class frmClassList : public QDialog {
 
   Session& session_;
   QPointer<QWidget> opener_;
-  RecordFile classes_;
+  HeldClassFile classes_;
   Pick pick_ = Pick::None;
   std::optional<Calendar> calendar_;
   QListWidget* lstResult_;

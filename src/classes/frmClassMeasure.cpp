@@ -13,9 +13,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "classes/ClassFile.h"
-#include "records/DataFileHold.h"
-#include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
 #include "records/QtText.h"
@@ -73,7 +70,8 @@ frmClassMeasure::frmClassMeasure(Session& session, QWidget* opener)
     // A window of its own, not the opener's child: a child would be disabled with it.
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session_(session),
-      opener_(opener) {
+      opener_(opener),
+      classes_(session) {
   setObjectName(QStringLiteral("frmClassMeasure"));
   setWindowTitle(QStringLiteral("Class Measurements - Enter/Change"));
   const int dpiX = logicalDpiX();
@@ -159,7 +157,7 @@ void frmClassMeasure::run(void (frmClassMeasure::*command)()) {
 bool frmClassMeasure::gridShown() const { return !grdMeasure_->isHidden(); }
 
 void frmClassMeasure::selectClass() {
-  classes_.close();
+  classes_.release();
   hideEdit();
   lblCaption_->hide();
   lblSelect_->show();
@@ -167,12 +165,7 @@ void frmClassMeasure::selectClass() {
   lstClasses_->show();
   cmdSelect_->setEnabled(false);
   cmdSave_->setEnabled(false);
-  std::vector<ClassRecord> classes;
-  FileRoutine(session_, "Select Class frmClassMeasure", [&] {
-    OpenClassFile(session_, classes_);
-    classes = ReadClasses(classes_, session_.classCount);
-  });
-  classes_.close();
+  const std::vector<ClassRecord> classes = classes_.readAll("Select Class frmClassMeasure");
   lstClasses_->addItem(QStringLiteral("  "));
   for (std::size_t i = 0; i < classes.size(); ++i)
     lstClasses_->addItem(ToQString(ClassEntry(classes[i], static_cast<int>(i) + 1)));
@@ -191,12 +184,7 @@ void frmClassMeasure::chooseClass(int entry) {
     return;
   }
   ClassRecord record;
-  const bool read = FileRoutine(session_, "lstClasses_DblClick frmClassMeasure", [&] {
-    OpenClassFile(session_, classes_);
-    record = ReadClass(classes_, entry);
-  });
-  classes_.close();
-  if (!read) return;
+  if (!classes_.read("lstClasses_DblClick frmClassMeasure", entry, record)) return;
   if (record.EnrolledCount <= 0) {
     MsgDataEntryProblem(session_, NoStudentsInClass(entry));
     hideList();
@@ -213,11 +201,7 @@ void frmClassMeasure::chooseClass(int entry) {
 void frmClassMeasure::buildGrid() {
   session_.dialogs.setBusyPointer(true);
   session_.dialogs.progress().show(1000);
-  rows_.clear();
-  FileRoutine(session_, "SetGrid frmClassMeasure", [&] {
-    StudentFileHold hold(session_);
-    rows_ = ReadMeasureGrid(session_.studentFile, classNumber_);
-  });
+  rows_ = LoadMeasureGrid(session_, classNumber_);
   grdMeasure_->clear();
   grdMeasure_->setColumnCount(kColumns);
   grdMeasure_->setRowCount(static_cast<int>(rows_.size()) + 1);
@@ -306,7 +290,8 @@ void frmClassMeasure::save() {
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     MeasureEdit edit{rows_[r].studentNumber, rows_[r].recordNum, {}};
     for (int c = 0; c < kMeasurements; ++c) {
-      const std::string typed = Padded(FromQString(grdMeasure_->item(static_cast<int>(r) + 1, c + 1)->text()), kMeasurementWidth);
+      const QString cell = grdMeasure_->item(static_cast<int>(r) + 1, c + 1)->text();
+      const std::string typed = Padded(FromQString(cell), kMeasurementWidth);
       if (RightTrimmed(typed) != RightTrimmed(rows_[r].values[static_cast<std::size_t>(c)]))
         edit.changed[static_cast<std::size_t>(c)] = typed;
     }
@@ -324,7 +309,8 @@ void frmClassMeasure::save() {
     rows_[r].recordNum = edits[r].recordNum;
     if (std::find(missing->begin(), missing->end(), rows_[r].studentNumber) != missing->end()) continue;
     for (int c = 0; c < kMeasurements; ++c)
-      if (const auto& value = edits[r].changed[static_cast<std::size_t>(c)]) rows_[r].values[static_cast<std::size_t>(c)] = *value;
+      if (const auto& value = edits[r].changed[static_cast<std::size_t>(c)])
+        rows_[r].values[static_cast<std::size_t>(c)] = *value;
   }
   if (!missing->empty()) session_.dialogs.show(StudentsNotFoundBox(*missing));
   MsgOperationComplete(session_);
@@ -366,7 +352,7 @@ void frmClassMeasure::reject() {
 }
 
 void frmClassMeasure::done(int result) {
-  classes_.close();
+  classes_.release();
   lstClasses_->clear();
   rows_.clear();
   if (opener_) {

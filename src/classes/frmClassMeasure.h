@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "classes/ClassMeasurements.h"
+#include "classes/HeldClassFile.h"
 #include "records/Session.h"
-#include "records/SharedFile.h"
 
 class QLabel;
 class QLineEdit;
@@ -61,7 +61,7 @@ class frmClassMeasure : public QDialog {
 
   Session& session_;
   QPointer<QWidget> opener_;
-  RecordFile classes_;
+  HeldClassFile classes_;
   int classNumber_ = 0;
   std::vector<MeasureRow> rows_;
   bool helpFlag_ = false;

@@ -203,7 +203,8 @@ void frmClasses::buildMenu() {
   mnuAddStudentsToaClass_ = add("mnuAddStudentsToaClass", QStringLiteral("&Add Students To A Class"), {},
                                 &frmClasses::addStudentsToaClass);
   mnuEnterMeasurements_ =
-      add("mnuEnterMeasurements", QStringLiteral("&Enter Measurements for A Class"), {}, &frmClasses::enterMeasurements);
+      add("mnuEnterMeasurements", QStringLiteral("&Enter Measurements for A Class"), {},
+          &frmClasses::enterMeasurements);
   options->addSeparator();
   add("mnuInformation", QStringLiteral("&Information"), {}, &frmClasses::showInformation);
   static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
