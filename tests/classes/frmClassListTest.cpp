@@ -216,6 +216,23 @@ TEST_F(frmClassListTest, EveryListPrints) {
   EXPECT_TRUE(dialogs.done());
 }
 
+TEST_F(frmClassListTest, SeventyClassesGoOnToPageTwo) {
+  classes.clear();
+  for (int n = 1; n <= 70; ++n) classes.push_back(Class(n, "Mon", "4:00P-5:00", "Tap", "Ann", "1", 2));
+  classes[9] = Deleted(classes[9]);
+  Open();
+  dialogs.expect("Font Selection", Answer::Yes);
+  dialogs.expect("Ok . . .");
+  Trigger("mnuPrntNum");
+  EXPECT_EQ(AtColumn(0, 10).size(), 69u);
+  std::vector<std::string> pageTwo;
+  for (const PrintedText& t : printer.onPage(2))
+    if (t.bold) pageTwo.push_back(t.text);
+  EXPECT_EQ(pageTwo, std::vector<std::string>{"List of Classes - Numerical Order - Page 2"});
+  EXPECT_EQ(printer.onPage(3).size(), 0u);
+  EXPECT_TRUE(dialogs.done());
+}
+
 TEST_F(frmClassListTest, TheWeeklyScheduleOfAStudio) {
   Open();
   // No CALENDAR.DAT: a box naming it, and no picker.
