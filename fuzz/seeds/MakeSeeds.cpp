@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "classes/WeeklySchedule.h"
 #include "records/Clock.h"
 #include "records/Dialogs.h"
 #include "records/FileNames.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
   seeds.whole("MonthsDat", data / kMonthsFile.name);
   seeds.whole("MonthsDat", smallData / kMonthsFile.name);
   seeds.whole("NsicDat", data / kNonStudentCategoriesFile.name);
+  seeds.add("CalendarDat", ShippedCalendarText());
   // The text-record primitives: the first byte chooses the reads.
   for (const FileName& file : {kCodesFile, kMonthsFile, kNonStudentCategoriesFile})
     if (fs::exists(data / file.name)) seeds.add("TextRecords", std::string(1, '\x1b') + ReadAll(data / file.name));

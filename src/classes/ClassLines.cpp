@@ -21,6 +21,44 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
+std::string ShortCount(std::int16_t enrolled) {
+  std::string text = enrolled == 0 ? std::string() : std::to_string(enrolled);
+  if (text.size() < 2) text.insert(0, 2 - text.size(), ' ');
+  return text;
+}
+
+std::string ClassLine(ClassLineForm form, const ClassRecord& r, int recordNumber) {
+  const std::string number = Padded(r.ClassNumber, 4);
+  const std::string day = Padded(r.Day, 4);
+  const std::string time = Padded(r.Time, 14);
+  const std::string description = Padded(r.Description, 14);
+  const std::string teacher = Padded(r.Teacher, 18);
+  const std::string studio = Padded(r.Studio, 9);
+  const std::string star = IsClosedClass(r) ? "*" : "";
+  const std::string count = "  (" + ShortCount(r.EnrolledCount) + ")";
+  switch (form) {
+    case ClassLineForm::Display:
+      return number + " " + day + " " + time + " " + description + " " + teacher + " " + studio +
+             std::to_string(r.EnrolledCount) + star;
+    case ClassLineForm::Chronological: {
+      std::string shown = std::to_string(recordNumber);
+      if (shown.size() < 3) shown.insert(0, 3 - shown.size(), ' ');
+      const std::string line = " " + shown + " " + day + " " + time + " " + description + " " + teacher + " " + studio +
+                               "  " + std::to_string(r.EnrolledCount) + star;
+      return line.substr(0, 73);
+    }
+    case ClassLineForm::PrintNumerical:
+      return number + " " + day + " " + time + description + teacher + studio + count + star;
+    case ClassLineForm::PrintChronological:
+      return number + "  " + time + " " + description + " " + teacher + studio + count + star;
+    case ClassLineForm::Studio:
+      return number + " " + day + " " + time + " " + description + " " + teacher + " " + count;
+    case ClassLineForm::Teacher:
+      return number + " " + day + " " + time + " " + description + " " + teacher + " " + studio + count;
+  }
+  return {};
+}
+
 std::string ClassListLine(const ClassRecord& record, int classNumber) {
   std::string line = Padded(record.ChronoKey, 5) + " " + ClassNumberText(classNumber) + " ";
   line += Padded(record.Day, 4) + Padded(record.Time, 14) + Padded(record.Description, 14);

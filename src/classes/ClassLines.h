@@ -45,6 +45,23 @@ struct ClassLineTable {
 
 ClassLineTable BuildClassLineTable(const std::vector<ClassRecord>& classes, bool chronological);
 
+// The six lines of the class list window, built from the stored fields at
+// their full widths (ClassNumber 4, Day 4, Time 14, Description 14, Teacher 18,
+// Studio 9). `recordNumber` is the class's record number (line 2 shows it).
+enum class ClassLineForm {
+  Display = 1,         // numerical display, display and print by description
+  Chronological = 2,   // chronological display, cut to 73 characters
+  PrintNumerical = 3,
+  PrintChronological = 4,  // no day: the day headings carry it
+  Studio = 5,          // no studio, no closed star
+  Teacher = 6,         // no closed star
+};
+std::string ClassLine(ClassLineForm form, const ClassRecord& record, int recordNumber);
+
+// EnrolledCount without leading zeros (0 gives nothing), right-aligned in two:
+// 0 "  ", 7 " 7", 123 "123".
+std::string ShortCount(std::int16_t enrolled);
+
 // The class number a list line carries (its characters after the key, or the
 // line's start when it is already the shown part).
 int ClassNumberOfLine(const std::string& line, bool fullLine);

@@ -15,6 +15,8 @@
 
 #include "classes/ClassMessages.h"
 #include "classes/frmAddStudents2Class.h"
+#include "classes/frmClassList.h"
+#include "classes/frmClassMeasure.h"
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
 #include "records/QtText.h"
@@ -114,6 +116,7 @@ frmClasses::frmClasses(Session& session, QWidget* opener)
   connect(cmdGoTo_, &QPushButton::clicked, this, [this] { run(&frmClasses::goToClass); });
   connect(cmdPrevious_, &QPushButton::clicked, this, [this] { run(&frmClasses::previousClass); });
   connect(cmdNext_, &QPushButton::clicked, this, [this] { run(&frmClasses::nextClass); });
+  connect(cmdListClasses_, &QPushButton::clicked, this, [this] { run(&frmClasses::listClasses); });
   connect(cmdEscape_, &QPushButton::clicked, this, &frmClasses::reject);
 
   auto* top = new QHBoxLayout;
@@ -195,12 +198,13 @@ void frmClasses::buildMenu() {
                      &frmClasses::previousClass);
   mnuNext_ = add("mnuNext", QStringLiteral("&Next Class"), QKeySequence(Qt::CTRL | Qt::Key_X), &frmClasses::nextClass);
   options->addSeparator();
-  // Their windows are not part of the program yet.
-  mnuLists_ = add("mnuLists", QStringLiteral("&Lists of Classes"), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr);
+  mnuLists_ = add("mnuLists", QStringLiteral("&Lists of Classes"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                  &frmClasses::listClasses);
   mnuAddStudentsToaClass_ = add("mnuAddStudentsToaClass", QStringLiteral("&Add Students To A Class"), {},
                                 &frmClasses::addStudentsToaClass);
   mnuEnterMeasurements_ =
-      add("mnuEnterMeasurements", QStringLiteral("&Enter Measurements for A Class"), {}, nullptr);
+      add("mnuEnterMeasurements", QStringLiteral("&Enter Measurements for A Class"), {},
+          &frmClasses::enterMeasurements);
   options->addSeparator();
   add("mnuInformation", QStringLiteral("&Information"), {}, &frmClasses::showInformation);
   static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
@@ -215,8 +219,8 @@ void frmClasses::setCommandsEnabled(bool enabled) {
     button->setEnabled(enabled);
   mnuPrevious_->setEnabled(enabled);
   mnuNext_->setEnabled(enabled);
-  for (QAction* later : {mnuLists_, mnuEnterMeasurements_}) later->setEnabled(false);
-  cmdListClasses_->setEnabled(false);
+  mnuLists_->setEnabled(enabled);
+  cmdListClasses_->setEnabled(enabled);
 }
 
 ClassEntry frmClasses::entry() const {
@@ -326,6 +330,14 @@ void frmClasses::nextClass() {
 }
 
 void frmClasses::addStudentsToaClass() { ShowAddStudents2Class(session_, this); }
+
+void frmClasses::listClasses() {
+  // Ctrl+L reaches the menu entry even while New has it off.
+  if (!mnuLists_->isEnabled()) return;
+  ShowClassList(session_, this);
+}
+
+void frmClasses::enterMeasurements() { ShowClassMeasure(session_, this); }
 
 void frmClasses::showInformation() { session_.dialogs.show(ClassInformationBox()); }
 

@@ -33,6 +33,8 @@ class frmClasses : public QDialog {
   void nextClass();
   void showInformation();
   void addStudentsToaClass();
+  void listClasses();
+  void enterMeasurements();
 
  public slots:
   // Esc and the close box: during a New, only cancels it.
@@ -49,7 +51,7 @@ class frmClasses : public QDialog {
   ClassEntry entry() const;
   void showDateTime();
   void showRefreshNotice();
-  // Every command on or off; the windows not yet part of the program stay off.
+  // Every command on or off; Enter Measurements stays on.
   void setCommandsEnabled(bool enabled);
   void showEmptyFile();
   // The Day box's shortcut keys. True when the key was taken.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "classes/WeeklySchedule.h"
 #include "dataset/CheckedFolder.h"
 #include "records/FileNames.h"
 
@@ -89,6 +90,16 @@ void CheckProgramRecordFiles(const std::filesystem::path& programFolder, CheckRe
     ReportDamagedFile(std::string(kFriendsFolder) + "/" + kFriendsFile.name, size, kFriendsFile.recordLength, report);
 }
 
+// CALENDAR.DAT, when present, is the calendar the program carries: the
+// program installs it at start and only reads it after.
+void CheckCalendar(const std::filesystem::path& programFolder, CheckReport& report) {
+  const std::filesystem::path path = programFolder / kCalendarFile.name;
+  if (!std::filesystem::exists(path)) return;
+  if (ReadWholeFile(path) != ShippedCalendarText())
+    report.add("a calendar not as the program carries it",
+               std::string(kCalendarFile.name) + " is not the program's 96 slot keys and labels");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckDataFolder(const std::filesystem::path& dataFolder) {
@@ -123,6 +134,7 @@ std::vector<std::string> CheckProgramFolder(const std::filesystem::path& program
   if (hasPractice) CheckLastNumbers(programFolder, kPracticeNumbersFile.name, report);
   if (hasSchool) CheckLastNumbers(programFolder, kLastNumbersFile.name, report);
   CheckProgramRecordFiles(programFolder, report);
+  CheckCalendar(programFolder, report);
   return report.lines();
 }
 

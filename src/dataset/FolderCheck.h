@@ -36,6 +36,8 @@
 // - XSTUDENT.DAT and XFAMILY.DAT, when present, hold one quoted line per
 //   permanent delete, "<name>, No. <number>, mm-dd-yyyy"; NonStud/NonStud.Dat
 //   in the program folder holds whole student records;
+// - CALENDAR.DAT in the program folder, when present, is the program's own
+//   (installed at start, never written otherwise);
 // - 0000-00.DAT is needed when the Practice Year is there, LastNums.DAT when
 //   any other year is; each is two whole numbers, plain or quoted (they may be
 //   below the numbers in use: the user sets them).

@@ -1,5 +1,6 @@
 #include "startup/FirstRun.h"
 
+#include "classes/WeeklySchedule.h"
 #include "dataset/DataSet.h"
 #include "records/FileNames.h"
 #include "startup/SettingsFile.h"
@@ -22,6 +23,7 @@ bool InstallIfMissing(Session& session, const std::filesystem::path& programFold
   session.settings = NewInstallationSettings(folder.string());
   WriteIni(session);
   InstallHelpFile(session);
+  InstallCalendarFile(session);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "startup/Startup.h"
 
 #include "billing/Recalculation.h"
+#include "classes/WeeklySchedule.h"
 #include "records/DataFiles.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
@@ -81,6 +82,7 @@ void Main(Session& session, StartupWindows& windows) {
   if (session.yearName().empty()) EndWithNoYear(session);
   CheckDataFiles(session);
   InstallHelpFile(session);
+  InstallCalendarFile(session);
 
   GetFonts(session);
   bar.setValue(300);

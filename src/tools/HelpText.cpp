@@ -4,6 +4,7 @@
 
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
+#include "records/ShippedFile.h"
 #include "records/TextFile.h"
 
 namespace pv {
@@ -72,23 +73,7 @@ std::vector<std::string> HelpLines(Session& session, const HelpTopic& topic) {
 }
 
 void InstallHelpFile(Session& session) {
-  const std::filesystem::path path = session.programFolder() / kHelpFile.name;
-  // Read first: a help file as shipped is not opened for writing at all (the
-  // program folder may be one this workstation cannot write).
-  try {
-    if (ReadTextFile(session.dialogs, path) == ShippedHelpText()) return;
-  } catch (const FileNotUsable& refused) {
-    TellFileNotUsable(session, refused);
-    return;
-  } catch (const FileError&) {
-    // Not there yet, or not the shipped text: written below.
-  }
-  FileRoutine(session, "General Main Brindel_bas", [&] {
-    SharedFile file;
-    file.open(session.programFolder() / kHelpFile.name, OpenMode::ReadWriteCreate);
-    file.lock(session.dialogs);
-    if (file.readAll() != ShippedHelpText()) file.replace(ShippedHelpText());
-  });
+  InstallShippedFile(session, kHelpFile.name, ShippedHelpText(), "General Main Brindel_bas");
 }
 
 }  // namespace pv

@@ -113,9 +113,9 @@ TEST_F(frmClassesTest, OpensOnClassOneWithItsControlsAndEscReturnsToTheMainWindo
   } entries[] = {
       {"mnuPrevious", "&Previous Class", QKeySequence(Qt::CTRL | Qt::Key_Z), true},
       {"mnuNext", "&Next Class", QKeySequence(Qt::CTRL | Qt::Key_X), true},
-      {"mnuLists", "&Lists of Classes", QKeySequence(Qt::CTRL | Qt::Key_L), false},
+      {"mnuLists", "&Lists of Classes", QKeySequence(Qt::CTRL | Qt::Key_L), true},
       {"mnuAddStudentsToaClass", "&Add Students To A Class", {}, true},
-      {"mnuEnterMeasurements", "&Enter Measurements for A Class", {}, false},
+      {"mnuEnterMeasurements", "&Enter Measurements for A Class", {}, true},
   };
   for (const auto& e : entries) {
     EXPECT_EQ(Menu(e.name)->text(), e.caption);
@@ -124,7 +124,7 @@ TEST_F(frmClassesTest, OpensOnClassOneWithItsControlsAndEscReturnsToTheMainWindo
   }
   EXPECT_EQ(FindControl<QMenu>(window, "mnuOptions")->title(), "&Options");
   EXPECT_EQ(Enabled(), (QStringList{"cmdAdd", "cmdDelete", "cmdSave", "cmdEmpty", "cmdClose", "cmdGoTo",
-                                    "cmdPrevious", "cmdNext", "cmdEscape"}));
+                                    "cmdPrevious", "cmdNext", "cmdListClasses", "cmdEscape"}));
   EXPECT_FALSE(NoticeShown());
 
   dialogs.expect("Classes - Information");
@@ -138,7 +138,7 @@ TEST_F(frmClassesTest, OpensOnClassOneWithItsControlsAndEscReturnsToTheMainWindo
 
 TEST_F(frmClassesTest, ANewClassIsTypedInWithTheDayKeysAndSavedWithItsSheet) {
   Open({});
-  EXPECT_EQ(Enabled(), (QStringList{"cmdAdd", "cmdClose", "cmdGoTo", "cmdPrevious", "cmdNext", "cmdEscape"}));
+  EXPECT_EQ(Enabled(), (QStringList{"cmdAdd", "cmdClose", "cmdGoTo", "cmdPrevious", "cmdNext", "cmdListClasses", "cmdEscape"}));
   EXPECT_EQ(Text("lblClassNumber"), "");
 
   Button("cmdAdd")->click();
@@ -180,7 +180,7 @@ TEST_F(frmClassesTest, ANewClassIsTypedInWithTheDayKeysAndSavedWithItsSheet) {
             "After making changes to your class database, you must use &Options, then Refresh in the SRD!");
   EXPECT_TRUE(Button("cmdAdd")->hasFocus());
   EXPECT_EQ(Enabled(), (QStringList{"cmdAdd", "cmdDelete", "cmdSave", "cmdEmpty", "cmdClose", "cmdGoTo",
-                                    "cmdPrevious", "cmdNext", "cmdEscape"}));
+                                    "cmdPrevious", "cmdNext", "cmdListClasses", "cmdEscape"}));
   EXPECT_TRUE(dialogs.done());
 }
 

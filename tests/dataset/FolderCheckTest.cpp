@@ -10,6 +10,7 @@
 #include "TempFolder.h"
 #include "billing/Recalculation.h"
 #include "classes/Enrolment.h"
+#include "classes/WeeklySchedule.h"
 #include "dataset/CheckReport.h"
 
 namespace pv {
@@ -138,6 +139,16 @@ TEST(FolderCheckTest, AFileOfFriendsThatIsNotWholeRecordsLooksDamaged) {
   EXPECT_EQ(Joined(CheckProgramFolder(folder.path())), "");
   test::WriteBytes(folder.path() / "NonStud" / "NonStud.Dat", std::string(601, ' '));
   EXPECT_NE(Joined(CheckProgramFolder(folder.path())).find("NonStud/NonStud.Dat is 601 bytes long"), std::string::npos);
+}
+
+// CALENDAR.DAT is the program's own when present.
+TEST(FolderCheckTest, ACalendarNotAsShippedIsNamed) {
+  test::TempFolder folder;
+  SmallSchool().write(folder.path());
+  test::WriteBytes(folder.path() / "CALENDAR.DAT", ShippedCalendarText());
+  EXPECT_EQ(Joined(CheckProgramFolder(folder.path())), "");
+  test::WriteBytes(folder.path() / "CALENDAR.DAT", "\"080\"\r\n");
+  EXPECT_NE(Joined(CheckProgramFolder(folder.path())).find("CALENDAR.DAT is not the program's"), std::string::npos);
 }
 
 class BrokenFolderTest : public testing::TestWithParam<BrokenCase> {};

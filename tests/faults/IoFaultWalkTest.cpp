@@ -35,6 +35,7 @@
 #include "classes/ClassEntry.h"
 #include "classes/ClassFile.h"
 #include "classes/ClassMaintenance.h"
+#include "classes/ClassMeasurements.h"
 #include "classes/Enrolment.h"
 #include "dataset/FolderCheck.h"
 #include "families/FamilyMembers.h"
@@ -137,6 +138,7 @@ struct Workstation {
   CodeTable codes;
   ReminderRecord reminder;
   std::string listText;  // a list as the Lists window shows it, to be written
+  std::vector<MeasureEdit> measureEdits;
   AccountRef account;
   std::int64_t transNumber = 0;  // a payment of `account`, as read
   TransactionRecord payment;
@@ -289,6 +291,20 @@ std::vector<Operation> Operations() {
          ASSERT_TRUE(ShowClass(w.session, w.classWindow, full));
        },
        [](Workstation& w) { return EmptyClass(w.session, w.classWindow); }},
+      {"class measurements save",
+       [](Workstation& w) {
+         const std::vector<ClassRecord> classes = ReadAllClasses(w.session, "walk");
+         for (std::size_t c = 0; c < classes.size() && w.measureEdits.size() < 2; ++c) {
+           w.measureEdits.clear();
+           for (const MeasureRow& row : BuildMeasureGrid(ReadBytes(w.data(kStudentsFile.name)), static_cast<int>(c + 1)))
+             w.measureEdits.push_back({row.studentNumber, row.recordNum, {"31", {}, {}, {}, {}, {}, {}, {}, "M"}});
+         }
+         ASSERT_GE(w.measureEdits.size(), 2u);
+       },
+       [](Workstation& w) {
+         const std::optional<std::vector<std::int16_t>> missing = SaveMeasurements(w.session, w.measureEdits);
+         return missing && missing->empty();
+       }},
       {"enrolment (+ Add)",
        [](Workstation& w) {
          w.loadTables();

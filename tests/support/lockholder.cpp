@@ -12,6 +12,8 @@
 //   pavolistra-lockholder student-phone PATH NUMBER TEXT
 //                                       in the student file PATH, under its lock: Phone 1 of the
 //                                       student numbered NUMBER becomes TEXT
+//   pavolistra-lockholder student-waist PATH NUMBER TEXT
+//                                       the same for the student's Waist
 //   pavolistra-lockholder student-delete PATH NUMBER
 //                                       in the student file PATH, under its lock: the student
 //                                       numbered NUMBER removed, the file rewritten without it
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if ((mode == "student-phone" && argc >= 5) || (mode == "student-delete" && argc >= 4)) {
+  if (((mode == "student-phone" || mode == "student-waist") && argc >= 5) || (mode == "student-delete" && argc >= 4)) {
     RetryingDialogs dialogs;
     pv::RecordFile file(path, pv::kStudentRecordLength);
     file.lock(dialogs);
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
       pv::StudentRecord student = pv::DecodeStudentRecord(std::string_view(bytes).substr(at, pv::kStudentRecordLength));
       if (student.StudentNumber == number) {
         if (mode == "student-delete") continue;
-        student.Phone1 = argv[4];
+        (mode == "student-waist" ? student.Waist : student.Phone1) = argv[4];
       }
       kept += pv::EncodeStudentRecord(student);
     }
