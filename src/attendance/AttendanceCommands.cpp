@@ -32,9 +32,9 @@ bool WriteShownSheet(Session& session, AttendanceFiles& files, const ShownClass&
 // The rows again after the sheet changed, without the boxes of a display.
 void RefreshRows(Session& session, ShownClass& shown) {
   const DeletedStudents deleted = DeletedStudents::Read(session);
-  shown.slots = FilledSlots(shown.sheet);
+  shown.rowSlots = FilledSlots(shown.sheet);
   shown.students.clear();
-  for (int s : shown.slots) shown.students.push_back(FindSlotStudent(session, deleted, shown.sheet.StudentNumbers[s]));
+  for (int s : shown.rowSlots) shown.students.push_back(FindSlotStudent(session, deleted, shown.sheet.StudentNumbers[s]));
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ std::optional<ShownClass> LoadShownClass(Session& session, AttendanceFiles& file
   if (!read) return std::nullopt;
   read = FileRoutine(session, "GetStudentName frmAttend", [&] {
     const DeletedStudents deleted = DeletedStudents::Read(session);
-    shown.slots = FilledSlots(shown.sheet);
-    for (int s : shown.slots) {
+    shown.rowSlots = FilledSlots(shown.sheet);
+    for (int s : shown.rowSlots) {
       const std::int16_t number = shown.sheet.StudentNumbers[s];
       SlotStudent student = FindSlotStudent(session, deleted, number);
       if (student.kind == SlotStudent::Kind::Nowhere) {
@@ -98,7 +98,7 @@ std::optional<ShownClass> LoadShownClass(Session& session, AttendanceFiles& file
     }
   });
   if (!read) return std::nullopt;
-  if (shown.slots.empty()) {
+  if (shown.rowSlots.empty()) {
     MsgDataEntryProblem(session, "This class has not been initialized.\r\n\r\nSee the on-line Help window.");
     return std::nullopt;
   }
@@ -113,8 +113,8 @@ bool SaveAttendance(Session& session, AttendanceFiles& files, ShownClass& shown,
   if (RefuseReadOnly(session)) return false;
   session.dialogs.setBusyPointer(true);
   session.dialogs.progress().show();
-  for (std::size_t row = 0; row < shown.slots.size() && row < cells.size(); ++row) {
-    const int slot = shown.slots[row];
+  for (std::size_t row = 0; row < shown.rowSlots.size() && row < cells.size(); ++row) {
+    const int slot = shown.rowSlots[row];
     for (int d = 0; d < kSheetDates && d < static_cast<int>(cells[row].size()); ++d)
       shown.sheet.Marks[d][slot] = StoredMark(cells[row][d]);
   }
@@ -160,7 +160,7 @@ bool AddAttendanceStudent(Session& session, AttendanceFiles& files, ShownClass& 
     RefreshRows(session, shown);
     std::vector<std::string> names;
     for (const SlotStudent& s : shown.students) names.push_back(s.kind == SlotStudent::Kind::Current ? s.name : "");
-    SortRowsByName(shown.sheet, shown.slots, names);
+    SortRowsByName(shown.sheet, shown.rowSlots, names);
     WriteSheet(files.attend, shown.number, shown.sheet);
     RefreshRows(session, shown);
     written = true;

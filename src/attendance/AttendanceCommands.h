@@ -21,7 +21,7 @@ struct ShownClass {
   int number = 0;
   ClassRecord record;
   AttendanceSheet sheet;
-  std::vector<int> slots;
+  std::vector<int> rowSlots;
   std::vector<SlotStudent> students;
   bool anyDeleted() const;
 };

@@ -21,7 +21,7 @@ namespace {
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuPayment",  "mnuAdjustment", "cmdMenu1",  "cmdMenu2",    "mnuApportion",  "mnuQuery",    "cmdMenu4",
-    "cmdMenu6",    "cmdMenu9",      "cmdPhone",
+    "cmdMenu6",    "cmdPhone",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };
@@ -184,7 +184,7 @@ QWidget* frmFRD::buildButtons() {
       {4, "&AR", " Accounts Receivable ", nullptr},
       {6, "&Ledgers", " Audits And Ledgers ", nullptr},
       {7, "&Posting", " Income Categories ", &frmFRD::incomeCategories},
-      {9, "Atte&nd", " Attendance ", nullptr},
+      {9, "Atte&nd", " Attendance ", &frmFRD::attendance},
       {10, "Lis&ts", " Lists ", &frmFRD::lists},
       {15, "New", " Register A New Family ", &frmFRD::registerNewFamily},
   };

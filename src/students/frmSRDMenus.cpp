@@ -20,7 +20,7 @@ namespace {
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
     "mnuPayment", "mnuAdjustment", "cmdPay", "cmdAdjust",
-    "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdAttend",
+    "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",
     "cmdTelephone",
 };
 
@@ -213,7 +213,7 @@ QWidget* frmSRD::buildButtons() {
                                nullptr));
   windows->addWidget(addButton("cmdPosting", QStringLiteral("&Posting"), QStringLiteral(" Income Categories "),
                                &frmSRD::incomeCategories));
-  windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), nullptr));
+  windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), &frmSRD::attendance));
   windows->addWidget(addButton("cmdLists", QStringLiteral("Lis&ts"), QStringLiteral(" Lists "), &frmSRD::lists));
   windows->addWidget(addButton("cmdNew", QStringLiteral("New"), QStringLiteral(" Register A New Student "),
                                &frmSRD::registerNewStudent));
