@@ -147,6 +147,9 @@ QWidget* frmAttend::buildBody() {
   grid_->setColumnCount(kSheetDates);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Hiding the editor hands the cursor back to the grid, which must not take
+  // that for a Tab to the next cell.
+  grid_->setTabKeyNavigation(false);
   grid_->setFont(FixedFont(8.25));
   grid_->verticalHeader()->setFixedWidth(TwipsToPixels(kLabelColumnTwips, logicalDpiX()));
   grid_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -162,10 +165,15 @@ QWidget* frmAttend::buildBody() {
       if (grid_->rowCount() > 0) moveTo(0, 0);
     });
   };
+  // A fixed cell selects nothing: the grid's own row and column selection is cut off.
+  for (QHeaderView* header : {grid_->horizontalHeader(), grid_->verticalHeader()}) {
+    disconnect(header, &QHeaderView::sectionPressed, nullptr, nullptr);
+    disconnect(header, &QHeaderView::sectionEntered, nullptr, nullptr);
+  }
   connect(grid_->horizontalHeader(), &QHeaderView::sectionPressed, this, fixedCell);
   connect(grid_->verticalHeader(), &QHeaderView::sectionPressed, this, fixedCell);
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previousRow, int previousColumn) {
-    if (filling_) return;
+    if (filling_ || (row == currentRow_ && column == currentColumn_ && !text1_->isVisible())) return;
     run([&] {
       if (previousRow >= 0 && previousColumn >= 0 && previousRow == currentRow_ && previousColumn == currentColumn_) {
         if (datedColumn(previousColumn))
@@ -658,7 +666,10 @@ bool frmAttend::eventFilter(QObject* watched, QEvent* event) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     bool taken = false;
     run([&] { taken = typeKey(key->key(), key->text()); });
-    if (taken) return true;
+    if (taken) {
+      event->accept();
+      return true;
+    }
   }
   if (watched == lst1_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
