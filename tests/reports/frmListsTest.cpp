@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -383,6 +384,29 @@ TEST_F(frmListsTest, MenusInTheirOrderWithTheOtherListsNotYetCarriedOut) {
   window->open('F');
   Action("mnuSRD")->trigger();
   EXPECT_EQ(studentDoors, std::vector<std::int16_t>{0});
+}
+
+}  // namespace
+}  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST_F(frmListsTest, RosterAttendanceSheetOpensAttendanceSelections) {
+  Open();
+  QAction* entry = Action("mnuRosterAttendance");
+  EXPECT_TRUE(entry->isEnabled());
+  entry->trigger();
+  QWidget* selections = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmAttendRoster" && w->isVisible()) selections = w;
+  ASSERT_NE(selections, nullptr);
+  EXPECT_EQ(selections->windowTitle(), "Attendance Selections");
+  EXPECT_FALSE(entry->isEnabled());
+  EXPECT_FALSE(window->isEnabled());
+  FindControl<QPushButton>(selections, "cmdCancel")->click();
+  EXPECT_TRUE(entry->isEnabled());
+  EXPECT_TRUE(window->isEnabled());
 }
 
 }  // namespace
