@@ -2,7 +2,9 @@
 
 #include "attendance/SheetChanges.h"
 #include "classes/ClassFile.h"
+#include "records/DataFileHold.h"
 #include "records/DisplayNames.h"
+#include "records/NamedRecords.h"
 #include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
 #include "records/RecordFields.h"
@@ -35,6 +37,19 @@ void RefreshRows(Session& session, ShownClass& shown) {
   shown.rowSlots = FilledSlots(shown.sheet);
   shown.students.clear();
   for (int s : shown.rowSlots) shown.students.push_back(FindSlotStudent(session, deleted, shown.sheet.StudentNumbers[s]));
+}
+
+// Every student, in the alphabetical order of their names, from one read of
+// the student file the window holds. A failed read fails the caller's routine:
+// Initialize never blanks sheets for want of the students.
+std::vector<StudentRecord> StudentsInNameOrder(Session& session) {
+  StudentFileHold hold(session);
+  const NamedRecordsImage image = ReadNamedRecords(session.studentFile);
+  const Alphabetical sorted = SortByName(image);
+  std::vector<StudentRecord> students;
+  students.reserve(sorted.order.size());
+  for (std::int32_t r : sorted.order) students.push_back(DecodeStudentRecord(image.record(r)));
+  return students;
 }
 
 }  // namespace
@@ -227,7 +242,7 @@ bool ChangeAttendanceDate(Session& session, AttendanceFiles& files, ShownClass& 
 
 void InitializeAllSheets(Session& session, AttendanceFiles& files) {
   const int count = static_cast<int>(files.classes.count());
-  const std::vector<StudentRecord> students = ReadStudentsInNameOrder(session, "Initialize frmAttend");
+  const std::vector<StudentRecord> students = StudentsInNameOrder(session);
   const std::vector<SlotNumbers> slots = InitializedSlots(students, count);
   const std::string blank = EncodeAttendanceSheet(BlankSheet());
   std::string bytes = files.attend.readAll();
@@ -261,8 +276,7 @@ bool InitializeAttendance(Session& session, AttendanceFiles& files, int classNum
       InitializeAllSheets(session, files);
       return;
     }
-    const std::vector<StudentRecord> students = ReadStudentsInNameOrder(session, "Initialize frmAttend");
-    const std::vector<SlotNumbers> slots = InitializedSlots(students, classNumber);
+    const std::vector<SlotNumbers> slots = InitializedSlots(StudentsInNameOrder(session), classNumber);
     WriteSheet(files.attend, classNumber, InitializedSheet(slots.back()));
   });
   session.dialogs.progress().close();

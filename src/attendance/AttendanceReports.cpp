@@ -137,7 +137,7 @@ bool PerfectAttendance(Session& session, AttendanceFiles& files, bool print, std
   session.dialogs.setBusyPointer(true);
   Progress& bar = session.dialogs.progress();
   bar.show(static_cast<double>(std::max<std::int64_t>(session.classCount, 1)));
-  FileRoutine(session, "General PerfectAttendance frmAttend", [&] {
+  const bool read = FileRoutine(session, "General PerfectAttendance frmAttend", [&] {
     const std::int64_t count = files.classes.count();
     session.classCount = count;
     const std::vector<ClassRecord> classes = ReadClasses(files.classes, count);
@@ -174,6 +174,11 @@ bool PerfectAttendance(Session& session, AttendanceFiles& files, bool print, std
   });
   bar.close();
   session.dialogs.setBusyPointer(false);
+  // A list cut short by a failed read is neither shown nor printed as the whole.
+  if (!read) {
+    lines.clear();
+    return false;
+  }
   if (!print) return true;
 
   Printer& printer = *session.printer;

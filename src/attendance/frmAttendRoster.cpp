@@ -16,6 +16,7 @@
 #include "classes/ClassFile.h"
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
+#include "records/QtPrinter.h"
 #include "records/QtText.h"
 #include "records/QtTextBox.h"
 #include "reports/ListPrinting.h"
@@ -155,7 +156,11 @@ void frmAttendRoster::print() {
     if (!ChooseJobFont(session_, kAttendanceRosterJob, "Courier  or  Courier New", 10)) return;
     fontChosen_ = true;
   }
+  // Each sheet is a job of its own: into a PDF file they go numbered, under one name asked once.
+  auto* qt = dynamic_cast<QtPrinter*>(session_.printer);
+  if (qt) qt->startJobSeries();
   PrintAttendanceRosters(session_, *classes, options);
+  if (qt) qt->endJobSeries();
 }
 
 void frmAttendRoster::adjust() { ShowNudge(session_, "AttendRoster", this); }

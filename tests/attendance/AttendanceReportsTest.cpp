@@ -133,6 +133,30 @@ TEST_F(AttendanceReportsTest, StudentRecordNineEntriesALinePrintedTenOnTheWindow
   EXPECT_EQ(text[5], "  09/11:    09/12:    ");
 }
 
+TEST_F(AttendanceReportsTest, ALongStudentRecordRunsOnToNewPagesNotOffThePaper) {
+  StudentRecord abel = Student(7, "Abel, Ann");
+  WriteStudentFile({abel});
+  std::vector<ClassRecord> classes;
+  std::vector<AttendanceSheet> sheets;
+  for (int n = 1; n <= 60; ++n) {
+    classes.push_back(Class(n, "Mon", 1));
+    sheets.push_back(SheetOf({7}, 12));
+  }
+  WriteClasses(classes);
+  WriteSheets(sheets);
+  Open();
+  ExpectFont();
+  std::vector<std::string> text;
+  ASSERT_TRUE(StudentAttendance(session, files, abel, true, text));
+  int pages = 1;
+  for (const PrintedText& t : printer.texts) {
+    pages = std::max(pages, t.page);
+    EXPECT_LE(t.y + 192, printer.pageHeight()) << t.text;
+  }
+  EXPECT_GE(pages, 4);
+  EXPECT_EQ(printer.jobsEnded, 1);
+}
+
 TEST_F(AttendanceReportsTest, PerfectAttendanceNeedsAPresentAndNoAbsence) {
   WriteStudentFile({Student(1, "Pat, P"), Student(2, "Abby, A"), Student(3, "None, N"), Student(4, "Tess, T")});
   WriteClasses({Class(1, "Mon", 4), Class(2, "Tue", 1), Class(3, "Wed", 1)});

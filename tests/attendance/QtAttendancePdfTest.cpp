@@ -69,6 +69,19 @@ TEST_F(QtAttendancePdf, GridPrintAndRosterSheetStandOnThePaper) {
   dialogs.expect("Ok . . .");
   PrintAttendanceRosters(session, {1}, RosterOptions{true, false, true, 9});
   Keep(roster);
+
+  // A series of sheets keeps one file a sheet, numbered.
+  WriteClasses({Class(1, "Mon", 3), Class(2, "Tue", 1)});
+  WriteStudentFile({Student(7, "Abel, Ann", {1}), Student(12, "Baker, Bo", {1}), Student(15, "Cole, Cy", {1, 2})});
+  const std::filesystem::path series = folder.path() / "rosters.pdf";
+  qt.setPdfPath(QString::fromStdString(series.string()));
+  qt.startJobSeries();
+  dialogs.expect("Ok . . .");
+  PrintAttendanceRosters(session, {1, 2}, RosterOptions{});
+  qt.endJobSeries();
+  EXPECT_FALSE(std::filesystem::exists(series));
+  EXPECT_NE(TextOf(folder.path() / "rosters-1.pdf").find("3 students this printout."), std::string::npos);
+  EXPECT_NE(TextOf(folder.path() / "rosters-2.pdf").find("1 students this printout."), std::string::npos);
   const std::string rosterText = TextOf(roster);
   EXPECT_NE(rosterText.find("3 students this printout."), std::string::npos) << rosterText;
   EXPECT_NE(rosterText.find("09/07"), std::string::npos);

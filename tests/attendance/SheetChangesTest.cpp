@@ -5,6 +5,7 @@
 #include "attendance/AttendanceCommands.h"
 #include "attendance/SheetChanges.h"
 #include "records/RecordFields.h"
+#include "records/StudentLookup.h"
 
 namespace pv::test {
 namespace {
@@ -185,6 +186,23 @@ TEST_F(SheetChangesTest, InitializeFillsNameOrderFromSlotsOneToFifteenAndStopsAt
   EXPECT_EQ(dialogs.shown.back().text(), " initialized.");
   dialogs.expect("Attendance WARNING!", Answer::No);
   EXPECT_FALSE(InitializeAttendance(session, files, 1));
+}
+
+TEST_F(SheetChangesTest, NamesComeFromTheStudentFileAsItIsNow) {
+  // The tables were built before another workstation's permanent delete moved
+  // the records: record 2 now holds another student.
+  CloseAttendanceFiles(session, files);
+  LoadStudentTables(session);
+  WriteStudentFile({Student(7, "Cole, Cy", {1}), Student(15, "Baker, Bo", {1}), Student(20, "Adams, Al")});
+  ASSERT_TRUE(OpenAttendanceFiles(session, files));
+  dialogs.expect("Data Entry Problem");
+  dialogs.expect("Data Entry Problem");
+  dialogs.expect("Class 1 Attendance");
+  std::optional<ShownClass> loaded = LoadShownClass(session, files, 1);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(RowLabel(loaded->students[0]), "Cole, Cy                7");
+  EXPECT_EQ(RowLabel(loaded->students[1]), "* No Such Student 12");
+  EXPECT_EQ(RowLabel(loaded->students[2]), "Baker, Bo              15");
 }
 
 TEST(AttendancePercentage, OneDecimalOrZero) {

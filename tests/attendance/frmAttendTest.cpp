@@ -15,6 +15,7 @@
 #include "AttendanceSchool.h"
 #include "FindControl.h"
 #include "attendance/frmAttend.h"
+#include "records/RecordFields.h"
 #include "records/TextRecords.h"
 
 namespace pv::test {
@@ -123,6 +124,31 @@ TEST_F(frmAttendTest, TypedMarksAreSavedAgainstTheirStudentsAndDates) {
   EXPECT_EQ(sheet.substr(385, 2), "P ");
   EXPECT_EQ(sheet.substr(385 + 2 * 55, 2), "A ");
   EXPECT_EQ(sheet.substr(387, 2), "  ");
+}
+
+TEST_F(frmAttendTest, ARowKeepsItsSlotAndAnErasureAsksToBeSaved) {
+  // Written elsewhere with a gap: slot 2 is free, slot 3 holds student 7.
+  AttendanceSheet gap = SheetOf({12, 0, 7}, 3);
+  gap.Marks[0][2] = "A ";
+  WriteSheets({gap});
+  OpenAtClass(1);
+  ASSERT_EQ(Grid()->rowCount(), 2);
+  EXPECT_EQ(Grid()->verticalHeaderItem(1)->text(), "Cole, Cy                7");
+  EXPECT_EQ(Cell(1, 0), "A");
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Right);
+  TypeText("p");
+  Button(0)->click();
+  EXPECT_EQ(SheetAt(1).substr(MarkOffset(2, 1), 2), "P ");
+  EXPECT_EQ(SheetAt(1).substr(MarkOffset(1, 1), 2), "  ");
+  EXPECT_EQ(GetInt16(SheetAt(1), 277), 0);
+
+  // Backspace alone is a change: leaving asks, and Yes saves the erasure.
+  Key(Qt::Key_Backspace);
+  EXPECT_TRUE(window->unsavedChanges());
+  dialogs.expect("Attendance WARNING!", Answer::Yes);
+  Esc();
+  EXPECT_EQ(SheetAt(1).substr(MarkOffset(2, 1), 2), "  ");
 }
 
 TEST_F(frmAttendTest, EnterOnTheLastRowGoesToTheNextColumnAndUndatedColumnsRefuse) {
