@@ -121,10 +121,8 @@ int main(int argc, char** argv) {
   session.print.chosenFont = session.print.defaultFont = "Courier New";
   session.print.chosenFontSize = 10;
 
-  // Initialize first, so that the sheets the other two read are full ones.
   pv::AttendanceFiles files;
   if (!pv::OpenAttendanceFiles(session, files)) return 1;
-  pv::InitializeAllSheets(session, files);
   const double plainRead = bench::MedianSeconds(runs, [&] {
     PlainRead(students);
     PlainRead(classes);
@@ -135,21 +133,23 @@ int main(int argc, char** argv) {
     PlainRead(classes);
     PlainWrite(attend, PlainRead(attend));
   });
-  const double initialize = bench::MedianSeconds(runs, [&] { pv::InitializeAllSheets(session, files); });
+  // Perfect Attendance on the school's own marks, before Initialize blanks them.
   std::size_t listed = 0;
   const double perfect = bench::MedianSeconds(runs, [&] {
     std::vector<std::string> lines;
     pv::PerfectAttendance(session, files, false, lines);
     listed = lines.size();
   });
+  const double initialize = bench::MedianSeconds(runs, [&] { pv::InitializeAllSheets(session, files); });
   pv::CloseAttendanceFiles(session, files);
 
   std::vector<int> all;
   for (int n = 1; n <= classCount; ++n) all.push_back(n);
   printer.jobs = 0;
-  const double rosters = bench::MedianSeconds(1, [&] {
+  const double rosters = bench::MedianSeconds(runs, [&] {
     pv::PrintAttendanceRosters(session, all, pv::RosterOptions{true, false, true, 9});
   });
+  printer.jobs /= runs;
 
   std::printf("Attendance on a school's data: %ld students, %ld classes, median of %d runs\n", studentCount,
               classCount, runs);

@@ -39,17 +39,18 @@ void RefreshRows(Session& session, ShownClass& shown) {
   for (int s : shown.rowSlots) shown.students.push_back(FindSlotStudent(session, deleted, shown.sheet.StudentNumbers[s]));
 }
 
-// Every student, in the alphabetical order of their names, from one read of
-// the student file the window holds. A failed read fails the caller's routine:
-// Initialize never blanks sheets for want of the students.
-std::vector<StudentRecord> StudentsInNameOrder(Session& session) {
+// The sheets' student slots made afresh for classes 1 to `classCount`, from
+// one read of the student file the window holds, in the students' name order.
+// A failed read fails the caller's routine: Initialize never blanks sheets
+// for want of the students.
+std::vector<SlotNumbers> SlotsFromStudentFile(Session& session, int classCount) {
   StudentFileHold hold(session);
   const NamedRecordsImage image = ReadNamedRecords(session.studentFile);
   const Alphabetical sorted = SortByName(image);
-  std::vector<StudentRecord> students;
-  students.reserve(sorted.order.size());
-  for (std::int32_t r : sorted.order) students.push_back(DecodeStudentRecord(image.record(r)));
-  return students;
+  std::vector<std::string_view> records;
+  records.reserve(sorted.order.size());
+  for (std::int32_t r : sorted.order) records.push_back(image.record(r));
+  return InitializedSlots(records, classCount);
 }
 
 }  // namespace
@@ -242,8 +243,7 @@ bool ChangeAttendanceDate(Session& session, AttendanceFiles& files, ShownClass& 
 
 void InitializeAllSheets(Session& session, AttendanceFiles& files) {
   const int count = static_cast<int>(files.classes.count());
-  const std::vector<StudentRecord> students = StudentsInNameOrder(session);
-  const std::vector<SlotNumbers> slots = InitializedSlots(students, count);
+  const std::vector<SlotNumbers> slots = SlotsFromStudentFile(session, count);
   const std::string blank = EncodeAttendanceSheet(BlankSheet());
   std::string bytes = files.attend.readAll();
   const std::size_t length = static_cast<std::size_t>(count) * kAttendanceSheetLength;
@@ -276,7 +276,7 @@ bool InitializeAttendance(Session& session, AttendanceFiles& files, int classNum
       InitializeAllSheets(session, files);
       return;
     }
-    const std::vector<SlotNumbers> slots = InitializedSlots(StudentsInNameOrder(session), classNumber);
+    const std::vector<SlotNumbers> slots = SlotsFromStudentFile(session, classNumber);
     WriteSheet(files.attend, classNumber, InitializedSheet(slots.back()));
   });
   session.dialogs.progress().close();

@@ -153,21 +153,26 @@ bool PerfectAttendance(Session& session, AttendanceFiles& files, bool print, std
       const std::string_view second = sheet.date(1);
       if (second.size() < 3 || second[2] != '/') continue;
       const ClassRecord& c = classes[static_cast<std::size_t>(n - 1)];
+      int dated[kSheetDates];
+      int datedCount = 0;
+      for (int d = 0; d < kSheetDates; ++d)
+        if (sheet.date(d) != kFreeDate) dated[datedCount++] = d;
+      std::string classPart;
       for (int s = 0; s < kSheetStudents; ++s) {
         const std::int16_t number = sheet.number(s);
         if (number < 1) continue;
         bool present = false;
         bool absent = false;
-        for (int d = 0; d < kSheetDates && !absent; ++d) {
-          if (sheet.date(d) == kFreeDate) continue;
-          const std::string_view mark = sheet.mark(s, d);
+        for (int i = 0; i < datedCount && !absent; ++i) {
+          const std::string_view mark = sheet.mark(s, dated[i]);
           present |= Attended(mark);
           absent |= Missed(mark);
         }
         if (!present || absent) continue;
         const SlotStudent student = names.find(deleted, number);
         const std::string name = student.kind == SlotStudent::Kind::Current ? student.name : RowLabel(student);
-        lines.push_back(Fit(name, 25) + "  " + Fit(c.Day, 4) + Fit(c.Time, 14) + Fit(c.Description, 14));
+        if (classPart.empty()) classPart = "  " + Fit(c.Day, 4) + Fit(c.Time, 14) + Fit(c.Description, 14);
+        lines.push_back(Fit(name, 25) + classPart);
         previousAdded = true;
       }
     }

@@ -4,7 +4,10 @@
 
 #include "attendance/ClassDates.h"
 #include "classes/ClassFile.h"
+#include "records/DataFileHold.h"
+#include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
+#include "records/NamedRecords.h"
 #include "records/Printer.h"
 #include "records/RecordFields.h"
 #include "records/SortValues.h"
@@ -28,6 +31,10 @@ constexpr int kVerticals = 10;
 constexpr int kFirstDateHeading = 4130;
 constexpr int kFilledTo = 13500;
 constexpr int kStudentColumn = 5;
+// Where the two telephone numbers lie in a student record (see StudentRecord.cpp).
+constexpr std::size_t kPhone1Offset = 121;
+constexpr std::size_t kPhone2Offset = 133;
+constexpr std::size_t kPhoneWidth = 12;
 
 std::string Trimmed(const std::string& text) { return std::string(TrimTrailingBlanks(text)); }
 
@@ -37,13 +44,49 @@ std::string SheetTitle(const ClassRecord& c, int n) {
   return title;
 }
 
+// The students of every class 1 to `classCount`, in name order, each once
+// however many of its class slots 1 to 15 hold the class: from one read of
+// the student file, decoding only what a sheet shows.
+std::vector<std::vector<const RosterStudent*>> StudentsOfClasses(Session& session, std::size_t classCount,
+                                                                 std::vector<RosterStudent>& students) {
+  std::vector<std::vector<const RosterStudent*>> byClass(classCount + 1);
+  FileRoutine(session, kLocation, [&] {
+    StudentFileHold hold(session);
+    const NamedRecordsImage image = ReadNamedRecords(session.studentFile);
+    const Alphabetical sorted = SortByName(image);
+    std::vector<std::pair<std::int32_t, std::vector<int>>> inClasses;
+    for (std::int32_t r : sorted.order) {
+      const std::string_view record = image.record(r);
+      if (record.size() < kStudentRecordLength) continue;
+      std::vector<int> classes;
+      for (int slot = 1; slot <= 15; ++slot) {
+        const int n = GetInt16(record, kClassSlotsOffset + 2 * static_cast<std::size_t>(slot));
+        if (n >= 1 && static_cast<std::size_t>(n) <= classCount &&
+            std::find(classes.begin(), classes.end(), n) == classes.end())
+          classes.push_back(n);
+      }
+      if (!classes.empty()) inClasses.emplace_back(r, std::move(classes));
+    }
+    students.clear();
+    students.reserve(inClasses.size());  // the pointers below stay valid
+    for (const auto& [r, classes] : inClasses) {
+      const std::string_view record = image.record(r);
+      students.push_back({GetInt16(record, 0), GetText(record, kStudentNameOffset, kStudentNameWidth),
+                          GetText(record, kCodesOffset, kCodesWidth), GetText(record, kPhone1Offset, kPhoneWidth),
+                          GetText(record, kPhone2Offset, kPhoneWidth)});
+      for (int n : classes) byClass[static_cast<std::size_t>(n)].push_back(&students.back());
+    }
+  });
+  return byClass;
+}
+
 bool IsAll(const std::string& text) { return UpperCase(std::string(TrimBlanks(text))) == "ALL"; }
 
 class RosterSheet {
  public:
   RosterSheet(Session& session, const RosterOptions& options) : session_(session), printer_(*session.printer), options_(options) {}
 
-  void print(const ClassRecord& c, int n, const std::vector<const StudentRecord*>& students) {
+  void print(const ClassRecord& c, int n, const std::vector<const RosterStudent*>& students) {
     if (options_.dates) GetDates(session_, options_.month, std::string_view(c.Day).substr(0, std::min<std::size_t>(3, c.Day.size())));
     title_ = SheetTitle(c, n);
     PrintHeading(session_, title_);
@@ -59,11 +102,11 @@ class RosterSheet {
           printer_.drawText(kFirstDateHeading + kColumnWidth * i, y0, session_.classDateList[static_cast<std::size_t>(i)]);
     }
     const int lineHeight = printer_.lineHeight();
-    for (const StudentRecord* s : students) {
+    for (const RosterStudent* s : students) {
       printer_.newLine();
       const bool lastRowOfPage = printer_.heightLeft() < 5 * lineHeight;
       printer_.printLine(kStudentColumn, RosterStudentLine(*s, options_.codes));
-      if (options_.phones) printer_.printLine(kStudentColumn, Fit(s->Phone1, 12) + "  " + Fit(s->Phone2, 12));
+      if (options_.phones) printer_.printLine(kStudentColumn, Fit(s->phone1, 12) + "  " + Fit(s->phone2, 12));
       rule();
       if (lastRowOfPage) nextPage();
     }
@@ -147,10 +190,10 @@ std::optional<std::vector<int>> RosterClasses(Session& session, const std::strin
   return classes;
 }
 
-std::string RosterStudentLine(const StudentRecord& s, bool codes) {
-  if (!codes) return Fit(s.StudentName, 24) + " " + Number5(s.StudentNumber);
-  const std::string code = !s.Codes.empty() && s.Codes[0] == '%' ? std::string(4, ' ') : Fit(s.Codes, 4);
-  return Fit(s.StudentName, 19) + " " + code + " " + Number5(s.StudentNumber);
+std::string RosterStudentLine(const RosterStudent& s, bool codes) {
+  if (!codes) return Fit(s.name, 24) + " " + Number5(s.number);
+  const std::string code = !s.codes.empty() && s.codes[0] == '%' ? std::string(4, ' ') : Fit(s.codes, 4);
+  return Fit(s.name, 19) + " " + code + " " + Number5(s.number);
 }
 
 void PrintAttendanceRosters(Session& session, const std::vector<int>& classNumbers, const RosterOptions& options) {
@@ -158,8 +201,8 @@ void PrintAttendanceRosters(Session& session, const std::vector<int>& classNumbe
   Progress& bar = session.dialogs.progress();
   bar.show(static_cast<double>(std::max<std::size_t>(classNumbers.size(), 1)));
   const std::vector<ClassRecord> classes = ReadAllClasses(session, kLocation);
-  std::vector<StudentRecord> students;
-  std::vector<std::vector<const StudentRecord*>> byClass;
+  std::vector<RosterStudent> students;
+  std::vector<std::vector<const RosterStudent*>> byClass;
   bool studentsRead = false;
   RosterSheet sheet(session, options);
   int done = 0;
@@ -169,8 +212,7 @@ void PrintAttendanceRosters(Session& session, const std::vector<int>& classNumbe
     const ClassRecord& c = classes[static_cast<std::size_t>(n - 1)];
     if (IsDeletedClass(c) || c.EnrolledCount < 1) continue;
     if (!studentsRead) {
-      students = ReadStudentsInNameOrder(session, kLocation);
-      byClass = StudentsByClass(students, classes.size());
+      byClass = StudentsOfClasses(session, classes.size(), students);
       studentsRead = true;
     }
     sheet.print(c, n, byClass[static_cast<std::size_t>(n)]);

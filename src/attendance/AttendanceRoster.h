@@ -40,7 +40,15 @@ struct RosterOptions {
 // already chosen.
 void PrintAttendanceRosters(Session& session, const std::vector<int>& classNumbers, const RosterOptions& options);
 
+// What a sheet shows of a student.
+struct RosterStudent {
+  std::int16_t number = 0;
+  std::string name;
+  std::string codes;
+  std::string phone1;
+  std::string phone2;
+};
 // The 30-character student line of a sheet.
-std::string RosterStudentLine(const struct StudentRecord& student, bool codes);
+std::string RosterStudentLine(const RosterStudent& student, bool codes);
 
 }  // namespace pv

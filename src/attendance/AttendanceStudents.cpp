@@ -69,26 +69,26 @@ SlotStudent FindSlotStudent(Session& session, const DeletedStudents& deleted, st
   return {SlotStudent::Kind::Nowhere, number, {}};
 }
 
-StudentNames::StudentNames(const std::vector<StudentRecord>& students) {
-  names_.reserve(students.size());
-  for (const StudentRecord& s : students) names_.emplace(s.StudentNumber, s.StudentName);
-}
-
 StudentNames StudentNames::Read(Session& session) {
   StudentNames names;
-  const std::string bytes = session.studentFile.readAll();
-  names.names_.reserve(bytes.size() / kStudentRecordLength + 1);
+  names.bytes_ = session.studentFile.readAll();
+  const std::string_view bytes = names.bytes_;
+  names.names_.resize(65536);
+  names.found_.resize(65536);
   for (std::size_t at = 0; at + kStudentRecordLength <= bytes.size(); at += kStudentRecordLength) {
-    const std::string_view record = std::string_view(bytes).substr(at, kStudentRecordLength);
-    names.names_.emplace(GetInt16(record, 0),
-                         std::string(TrimTrailingBlanks(record.substr(kStudentNameOffset, kStudentNameWidth))));
+    const std::string_view record = bytes.substr(at, kStudentRecordLength);
+    const std::size_t index = static_cast<std::size_t>(GetInt16(record, 0) + 32768);
+    if (names.found_[index]) continue;  // the first record of a number, as a search finds it
+    names.found_[index] = true;
+    names.names_[index] = TrimTrailingBlanks(record.substr(kStudentNameOffset, kStudentNameWidth));
   }
   return names;
 }
 
 SlotStudent StudentNames::find(const DeletedStudents& deleted, std::int16_t number) const {
-  if (const auto found = names_.find(number); found != names_.end() && number >= 1)
-    return {SlotStudent::Kind::Current, number, found->second};
+  const std::size_t index = static_cast<std::size_t>(number + 32768);
+  if (number >= 1 && index < found_.size() && found_[index])
+    return {SlotStudent::Kind::Current, number, std::string(names_[index])};
   std::string archived = deleted.find(number);
   if (!archived.empty()) return {SlotStudent::Kind::Archived, number, std::move(archived)};
   return {SlotStudent::Kind::Nowhere, number, {}};

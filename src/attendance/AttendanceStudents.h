@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "records/Session.h"
@@ -50,12 +49,14 @@ SlotStudent FindSlotStudent(Session& session, const DeletedStudents& deleted, st
 class StudentNames {
  public:
   static StudentNames Read(Session& session);
-  explicit StudentNames(const std::vector<StudentRecord>& students);
-  StudentNames() = default;
   SlotStudent find(const DeletedStudents& deleted, std::int16_t number) const;
 
  private:
-  std::unordered_map<std::int16_t, std::string> names_;
+  std::string bytes_;  // the student file as read; the names point into it
+  // By number (32768 + number): a student number is 16 bits, so a table of
+  // every number is smaller than a map of a large school's students.
+  std::vector<std::string_view> names_;
+  std::vector<bool> found_;
 };
 
 // The label of a grid row: the first 20 characters of the name and the number

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "records/RecordFields.h"
 #include "records/TextRecords.h"
 
 namespace pv {
@@ -100,15 +101,17 @@ DateChange ChangeClassDate(AttendanceSheet& sheet, std::string_view answer) {
   return DateChange::Changed;
 }
 
-std::vector<SlotNumbers> InitializedSlots(const std::vector<StudentRecord>& inNameOrder, int classCount) {
+std::vector<SlotNumbers> InitializedSlots(const std::vector<std::string_view>& records, int classCount) {
   std::vector<SlotNumbers> slots(static_cast<std::size_t>(std::max(classCount, 0)), SlotNumbers{});
   std::vector<int> next(slots.size(), 0);
-  for (const StudentRecord& s : inNameOrder) {
+  for (std::string_view record : records) {
+    if (record.size() < kClassSlotsOffset + 2 * (kInitializedSlots + 1)) continue;
+    const std::int16_t number = GetInt16(record, 0);
     for (int slot = 1; slot <= kInitializedSlots; ++slot) {
-      const int n = s.classSlots[static_cast<std::size_t>(slot)];
+      const int n = GetInt16(record, kClassSlotsOffset + 2 * static_cast<std::size_t>(slot));
       if (n < 1 || n > classCount) continue;
       int& filled = next[static_cast<std::size_t>(n - 1)];
-      if (filled < kSheetStudents) slots[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(filled++)] = s.StudentNumber;
+      if (filled < kSheetStudents) slots[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(filled++)] = number;
     }
   }
   return slots;

@@ -50,7 +50,8 @@ using SlotNumbers = std::array<std::int16_t, kSheetStudents>;
 // from one pass over the students in the order given (their alphabetical
 // order): each student's number once for each of the class slots 1 to 15
 // that hold the class; 55 at most, the rest left out without a message.
-std::vector<SlotNumbers> InitializedSlots(const std::vector<StudentRecord>& inNameOrder, int classCount);
+// `records`: each student's record (its bytes), in that order.
+std::vector<SlotNumbers> InitializedSlots(const std::vector<std::string_view>& records, int classCount);
 // The blank sheet holding these numbers.
 AttendanceSheet InitializedSheet(const SlotNumbers& numbers);
 
