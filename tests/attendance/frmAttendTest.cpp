@@ -204,6 +204,28 @@ TEST_F(frmAttendTest, TheSaveQuestionComesBeforeAnotherClass) {
   EXPECT_NE(dialogs.shown.back().text().find("That is not a valid Class Number."), std::string::npos);
 }
 
+TEST_F(frmAttendTest, GlobalDatesWorkThroughTheWindowsOpenFiles) {
+  Open('M');
+  dialogs.expect("HELP!  Globally Enter Class Dates");
+  Action("mnuGlobal")->trigger();
+  QWidget* dates = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmGlobalDates" && w->isVisible()) dates = w;
+  ASSERT_NE(dates, nullptr);
+  EXPECT_FALSE(window->isEnabled());
+  EXPECT_EQ(FindControl<QLabel>(dates, "Label4")->text(), "(Max = 3)");
+  FindControl<QLineEdit>(dates, "txtFrom")->setText("1");
+  FindControl<QLineEdit>(dates, "txtTo")->setText("2");
+  FindControl<QListWidget>(dates, "lstMonths")->item(8)->setSelected(true);
+  // A second lock of a file the window holds would show the file-in-use box here.
+  dialogs.expect("Ok . . .");
+  FindControl<QPushButton>(dates, "cmdPrint")->click();
+  EXPECT_TRUE(window->isEnabled());
+  EXPECT_TRUE(window->files().held());
+  EXPECT_EQ(Sheet(1).ClassDates[3], "09/07");  // after its three dates, the Mondays of September 2026
+  EXPECT_EQ(Sheet(2).ClassDates[2], "09/01");
+}
+
 TEST_F(frmAttendTest, NextFromTheEmptyWindowShowsClassTwo) {
   Open('M');
   Action("mnuNextClass")->trigger();
