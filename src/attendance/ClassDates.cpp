@@ -125,8 +125,12 @@ bool AskToAddClassDatesGlobally(Session& session) {
   return session.dialogs.show(box) == Answer::Ok;
 }
 
-void RefreshClassCount(Session& session) {
+void RefreshClassCount(Session& session, AttendanceFiles* held) {
   FileRoutine(session, "Form_Load frmGlobalDates", [&] {
+    if (held) {
+      session.classCount = held->classes.count();
+      return;
+    }
     RecordFile classes;
     OpenClassFile(session, classes);
     classes.close();
@@ -152,16 +156,22 @@ bool CheckGlobalDatesEntries(Session& session, std::optional<std::int64_t> from,
   return true;
 }
 
-void AddClassDatesGlobally(Session& session, int from, int to, int month) {
+void AddClassDatesGlobally(Session& session, int from, int to, int month, AttendanceFiles* held) {
   session.dialogs.setBusyPointer(true);
   Progress& bar = session.dialogs.progress();
   bar.show(to - from + 1);
   bar.setValue(0);
 
-  const std::vector<ClassRecord> classes = ReadAllClasses(session, "cmdPrint_click frmGlobnalDates");
+  std::vector<ClassRecord> classes;
+  if (held)
+    FileRoutine(session, "cmdPrint_click frmGlobnalDates",
+                [&] { classes = ReadClasses(held->classes, held->classes.count()); });
+  else
+    classes = ReadAllClasses(session, "cmdPrint_click frmGlobnalDates");
   FileRoutine(session, "MakeThedates frmGlobalDates", [&] {
-    RecordFile attend;
-    OpenAttendanceFile(session, attend);
+    RecordFile own;
+    if (!held) OpenAttendanceFile(session, own);
+    RecordFile& attend = held ? held->attend : own;
     for (int n = from; n <= to; ++n) {
       bar.setValue(n - from + 1);
       if (n > static_cast<int>(classes.size())) break;
@@ -170,7 +180,7 @@ void AddClassDatesGlobally(Session& session, int from, int to, int month) {
       GetDates(session, month, std::string_view(record.Day).substr(0, 3));
       MakeThedates(session, attend, n);
     }
-    attend.close();
+    own.close();
   });
 
   bar.close();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "attendance/AttendanceFiles.h"
 #include "attendance/AttendanceSheet.h"
 #include "records/Dates.h"
 #include "records/Session.h"
@@ -47,8 +48,9 @@ bool MakeThedates(Session& session, int classNumber);
 // the user goes on with OK.
 bool AskToAddClassDatesGlobally(Session& session);
 
-// The class count taken afresh from CLASS.DAT, for the window's "(Max = n)".
-void RefreshClassCount(Session& session);
+// The class count taken afresh from CLASS.DAT, for the window's "(Max = n)":
+// from the attendance window's open file when it holds one (`held`).
+void RefreshClassCount(Session& session, AttendanceFiles* held = nullptr);
 
 // The Ok button's checks of the class range and the month (0: none chosen),
 // against the class count; each refusal shows its data entry box. A From or
@@ -59,7 +61,8 @@ bool CheckGlobalDatesEntries(Session& session, std::optional<std::int64_t> from,
 // The Ok button's run: under the busy window, every class from `from` to `to`
 // that has students gets the dates of `month` and the month after for its day
 // of the week. CLASS.DAT is read under its lock and released before the
-// sheets are written. Ends with "Operation complete.".
-void AddClassDatesGlobally(Session& session, int from, int to, int month);
+// sheets are written. Ends with "Operation complete.". With `held`, the
+// attendance window's open CLASS.DAT and ATTEND.DAT are used instead.
+void AddClassDatesGlobally(Session& session, int from, int to, int month, AttendanceFiles* held = nullptr);
 
 }  // namespace pv

@@ -45,15 +45,16 @@ std::optional<std::int64_t> ClassNumberIn(const QLineEdit* box) {
 
 }  // namespace
 
-frmGlobalDates::frmGlobalDates(Session& session, QWidget* opener)
+frmGlobalDates::frmGlobalDates(Session& session, QWidget* opener, AttendanceFiles* held)
     // A window of its own, not the opener's child: a child would be disabled with it.
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session),
-      opener_(opener) {
+      opener_(opener),
+      held_(held) {
   setObjectName(QStringLiteral("frmGlobalDates"));
   setWindowTitle(QStringLiteral("Add Class Dates Globally"));
 
-  RefreshClassCount(session_);
+  RefreshClassCount(session_, held_);
 
   auto* classes = new QGroupBox(QStringLiteral("What Classes?"), this);
   classes->setObjectName(QStringLiteral("Frame1"));
@@ -124,7 +125,7 @@ void frmGlobalDates::accept() {
   const int month = selected.isEmpty() ? 0 : lstMonths_->row(selected.first()) + 1;
   if (!CheckGlobalDatesEntries(session_, from, to, month)) return;
 
-  AddClassDatesGlobally(session_, static_cast<int>(*from), static_cast<int>(*to), month);
+  AddClassDatesGlobally(session_, static_cast<int>(*from), static_cast<int>(*to), month, held_);
   QDialog::accept();
 }
 
@@ -134,9 +135,9 @@ void frmGlobalDates::done(int result) {
   QDialog::done(result);
 }
 
-frmGlobalDates* ShowGlobalDates(Session& session, QWidget* opener) {
+frmGlobalDates* ShowGlobalDates(Session& session, QWidget* opener, AttendanceFiles* held) {
   if (!AskToAddClassDatesGlobally(session)) return nullptr;
-  return ShowInFront(new frmGlobalDates(session, opener));
+  return ShowInFront(new frmGlobalDates(session, opener, held));
 }
 
 }  // namespace pv

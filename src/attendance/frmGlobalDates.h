@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "attendance/AttendanceFiles.h"
 #include "records/Session.h"
 
 class QCheckBox;
@@ -19,7 +20,8 @@ class frmGlobalDates : public QDialog {
 
  public:
   // Takes the class count afresh and disables `opener` until the window closes.
-  frmGlobalDates(Session& session, QWidget* opener);
+  // `held`: the opener's open CLASS.DAT and ATTEND.DAT, worked through.
+  frmGlobalDates(Session& session, QWidget* opener, AttendanceFiles* held = nullptr);
 
   // cmdPrint ("O&k").
   void accept() override;
@@ -31,6 +33,7 @@ class frmGlobalDates : public QDialog {
  private:
   Session& session_;
   QPointer<QWidget> opener_;
+  AttendanceFiles* held_;
   QLineEdit* txtFrom_;
   QLineEdit* txtTo_;
   QListWidget* lstMonths_;
@@ -40,6 +43,6 @@ class frmGlobalDates : public QDialog {
 // The attendance window's "Add Class Dates Globally": the read-only refusal and
 // the help box first (nullptr when refused or cancelled); otherwise the window,
 // shown and deleted when it closes.
-frmGlobalDates* ShowGlobalDates(Session& session, QWidget* opener);
+frmGlobalDates* ShowGlobalDates(Session& session, QWidget* opener, AttendanceFiles* held = nullptr);
 
 }  // namespace pv

@@ -50,6 +50,7 @@ class frmFRD : public QMainWindow {
 
   // Where button 10 ("Lis&ts") leads: the Lists window, this window disabled meanwhile.
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
+  void setAttendanceWindow(std::function<void()> showAttendance) { showAttendance_ = std::move(showAttendance); }
 
   // The window load: the family tables and name list, the income date line;
   // then sized and centred, still hidden.
@@ -85,6 +86,8 @@ class frmFRD : public QMainWindow {
   void toStudentDisplay();
   // Button 10, "Lis&ts": pending edits written, this window disabled.
   void lists();
+  // Needs students: the attendance window, this window disabled meanwhile.
+  void attendance();
   void findSelectAFamily();
   void nextFamily();
   void previousFamily();
@@ -180,6 +183,7 @@ class frmFRD : public QMainWindow {
 
   Session& session_;
   std::function<void()> showLists_;
+  std::function<void()> showAttendance_;
   std::function<void()> toMainWindow_;
   std::function<void(std::int16_t)> showStudent_;
   std::function<void()> postingDateChanged_;

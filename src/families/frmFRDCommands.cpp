@@ -56,6 +56,17 @@ void frmFRD::lists() {
   showLists_();
 }
 
+void frmFRD::attendance() {
+  if (session_.studentCount < 1) {
+    MsgNoStudents(session_);
+    return;
+  }
+  updateCurrentFamily();
+  if (!showAttendance_) return;
+  setEnabled(false);
+  showAttendance_();
+}
+
 void frmFRD::findSelectAFamily() {
   if (session_.familyTables.nameList.empty()) return;
   updateCurrentFamily();

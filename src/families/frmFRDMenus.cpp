@@ -20,7 +20,7 @@ namespace {
 // the other working windows).
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuApportion", "mnuQuery", "cmdMenu4", "cmdMenu6", "cmdMenu9",
+    "mnuApportion", "mnuQuery", "cmdMenu4", "cmdMenu6",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };
@@ -184,7 +184,7 @@ QWidget* frmFRD::buildButtons() {
       {4, "&AR", " Accounts Receivable ", nullptr},
       {6, "&Ledgers", " Audits And Ledgers ", nullptr},
       {7, "&Posting", " Income Categories ", &frmFRD::incomeCategories},
-      {9, "Atte&nd", " Attendance ", nullptr},
+      {9, "Atte&nd", " Attendance ", &frmFRD::attendance},
       {10, "Lis&ts", " Lists ", &frmFRD::lists},
       {15, "New", " Register A New Family ", &frmFRD::registerNewFamily},
   };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -124,17 +125,42 @@ int QtPrinter::pageHeight() {
 
 int QtPrinter::printableTop() { return PointsToTwips(LayoutInPoints(*printer_).minimumMargins().top()); }
 
+void QtPrinter::startJobSeries() {
+  series_ = true;
+  seriesJobs_ = 0;
+  seriesFile_.clear();
+  seriesDropped_ = false;
+}
+
+void QtPrinter::endJobSeries() { series_ = false; }
+
+// "Rosters.pdf" as job n of a series: "Rosters-n.pdf".
+static QString NumberedPdf(const QString& file, int n) {
+  const QFileInfo info(file);
+  const QString stem = info.completeBaseName() + QStringLiteral("-") + QString::number(n);
+  const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+  return info.dir().filePath(stem + suffix);
+}
+
 bool QtPrinter::startJob() {
   if (job_ != Job::None) return job_ == Job::Printing;
   job_ = Job::Dropped;
-  QString file = pdfPath_;
+  if (series_ && seriesDropped_) return false;
+  QString file = series_ && !seriesFile_.isEmpty() ? seriesFile_ : pdfPath_;
   if (file.isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this system: the job can still be kept as a PDF file.
     QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
     file = QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF File"),
                                         QDir::homePath() + QStringLiteral("/Pavolistra.pdf"),
                                         QStringLiteral("PDF files (*.pdf)"));
-    if (file.isEmpty()) return false;
+    if (file.isEmpty()) {
+      seriesDropped_ = series_;
+      return false;
+    }
+  }
+  if (series_ && !file.isEmpty()) {
+    seriesFile_ = file;
+    file = NumberedPdf(file, ++seriesJobs_);
   }
   if (file.isEmpty()) {
     printer_->setOutputFormat(QPrinter::NativeFormat);

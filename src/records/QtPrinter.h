@@ -25,6 +25,11 @@ class QtPrinter : public Printer {
   QString pdfPath() const { return pdfPath_; }
   // The system's print dialog (Printer Setup): false when the user cancels.
   bool setup(QWidget* parent);
+  // A run of jobs that belong together (one roster sheet each): when they go
+  // to a PDF file, its name is asked once (or is the PDF path set) and each
+  // job is written to that name numbered: "Rosters-1.pdf", "Rosters-2.pdf".
+  void startJobSeries();
+  void endJobSeries();
   // Where the save dialog for a PDF file appears when the system has no printer.
   void setParentWindow(QWidget* parent) { parent_ = parent; }
 
@@ -66,6 +71,10 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPainter> painter_;
   QWidget* parent_ = nullptr;
   QString pdfPath_;
+  bool series_ = false;
+  int seriesJobs_ = 0;
+  QString seriesFile_;  // asked once for the series; empty: not yet, or a printer
+  bool seriesDropped_ = false;
   enum class Job { None, Printing, Dropped } job_ = Job::None;
   QFont font_;
   std::string name_;

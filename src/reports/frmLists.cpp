@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "attendance/frmAttendRoster.h"
 #include "records/Clipboard.h"
 #include "records/DataFiles.h"
 #include "records/MessageBoxes.h"
@@ -149,8 +150,12 @@ void frmLists::buildMenus() {
     addCommand(rosters, name.c_str(), QString::fromLatin1(Roster(roster).caption),
                [this, roster] { printRoster(roster); });
   }
-  // The roster attendance sheet's window is not part of the program yet.
-  addCommand(rosters, "mnuRosterAttendance", QStringLiteral("&Roster Attendance Sheet"), nullptr);
+  // Its entry stays disabled while the window is open.
+  QAction* attendance = MenuCommand(rosters, "mnuRosterAttendance", QStringLiteral("&Roster Attendance Sheet"));
+  connect(attendance, &QAction::triggered, this, [this, attendance] {
+    attendance->setEnabled(false);
+    ShowAttendRoster(session_, this, [attendance] { attendance->setEnabled(true); });
+  });
   addCommand(rosters, "mnuRostersHelp", QStringLiteral("&Help"), [this] { showHelp(kRostersHelp); });
 
   // The other lists and the record cards: present, not yet carried out.

@@ -1,5 +1,6 @@
 #include "startup/QtStartupWindows.h"
 
+#include "attendance/frmAttend.h"
 #include "families/frmFRD.h"
 #include "reports/frmLists.h"
 #include "startup/frmMain.h"
@@ -40,6 +41,8 @@ void QtStartupWindows::showFamilyDisplay(Session&) {
 // itself before calling the other.
 void QtStartupWindows::connectDisplays() {
   if (srd_) srd_->setListsWindow([this] { showLists(*session_, 'S'); });
+  if (srd_) srd_->setAttendanceWindow([this](std::int16_t student) { showAttendance(*session_, 'S', student); });
+  if (frd_) frd_->setAttendanceWindow([this] { showAttendance(*session_, 'F', 0); });
   if (frd_) frd_->setListsWindow([this] { showLists(*session_, 'F'); });
   if (srd_)
     srd_->setFamilyDisplay(
@@ -75,6 +78,20 @@ void QtStartupWindows::showLists(Session& session, char from) {
                                                             },
                                                             [this] { backToMainWindow(); }});
   lists_->open(from);
+}
+
+// Leaving the attendance window shows the SRD at its own student, the FRD at
+// its family, or the Main Window.
+void QtStartupWindows::showAttendance(Session& session, char from, std::int16_t student) {
+  if (!attend_)
+    attend_ = std::make_unique<frmAttend>(session, AttendanceDoors{[this] {
+                                                                     if (srd_) srd_->showStudentFromFamilyDisplay(0);
+                                                                   },
+                                                                   [this] {
+                                                                     if (frd_) frd_->showFamilyFromStudentDisplay(0);
+                                                                   },
+                                                                   [this] { backToMainWindow(); }});
+  attend_->open(from, student);
 }
 
 void QtStartupWindows::backToMainWindow() {

@@ -12,6 +12,7 @@ class frmMain;
 class frmReminder;
 class frmFRD;
 class frmLists;
+class frmAttend;
 class frmSRD;
 
 class QtStartupWindows : public StartupWindows {
@@ -24,6 +25,7 @@ class QtStartupWindows : public StartupWindows {
   void loadFamilyDisplay(Session& session) override;
   void showFamilyDisplay(Session& session) override;
   void showLists(Session& session, char from) override;
+  void showAttendance(Session& session, char from, std::int16_t student) override;
   void showReminderOverMainWindow(Session& session) override;
   void showMainWindow(Session& session) override;
 
@@ -35,6 +37,8 @@ class QtStartupWindows : public StartupWindows {
   frmFRD* familyDisplay() const { return frd_.get(); }
   // The Lists window once opened; null before.
   frmLists* listsWindow() const { return lists_.get(); }
+  // The attendance window once opened; null before.
+  frmAttend* attendanceWindow() const { return attend_.get(); }
 
   // The access dialog the Main Window's first load shows (tests set their own).
   std::function<void(Session&)> askAccessLevel;
@@ -48,6 +52,7 @@ class QtStartupWindows : public StartupWindows {
   std::unique_ptr<frmSRD> srd_;
   std::unique_ptr<frmFRD> frd_;
   std::unique_ptr<frmLists> lists_;
+  std::unique_ptr<frmAttend> attend_;
   Session* session_ = nullptr;  // the one the record displays were loaded with
   QPointer<frmReminder> reminder_;
 };

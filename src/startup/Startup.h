@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The start-up pass: settings, the active year, the hidden record displays,
 // the reminder check, the recalculation pass (which stores every age in its
 // one read and one write of STUDENTS.DAT) and the Main Window.
@@ -26,6 +27,10 @@ class StartupWindows {
   // Show the Lists window from the window `from` ('M', 'S' or 'F'), which has
   // disabled itself.
   virtual void showLists(Session&, char /*from*/) {}
+  // Show the attendance window from the window `from` ('M', 'S' or 'F'), which
+  // has disabled itself; `student`: the SRD's student, whose attendance record
+  // shows at once (0: none).
+  virtual void showAttendance(Session&, char /*from*/, std::int16_t /*student*/) {}
   // A reminder is due: the Main Window disabled, the Reminder window shown over it.
   virtual void showReminderOverMainWindow(Session& session) = 0;
   // Show the Main Window; its first load refuses a second copy and asks for the

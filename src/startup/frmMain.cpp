@@ -122,7 +122,7 @@ void frmMain::buildToolBar() {
       {"Apportion", "App&or", " Apportion Your Tuition Income ", nullptr},
       {"Ledgers", "&Ledgers", " Audits, Income Ledgers, Financial Reports ", nullptr},
       {"Posting", "&Posting", " Create / Change Income Categories; &Post Charges ", &frmMain::openPosting},
-      {"Attend", "Atte&nd", " Mark and Report Attendance ", nullptr},
+      {"Attend", "Atte&nd", " Mark and Report Attendance ", &frmMain::attendance},
       {"Lists", "Lis&ts", " Student Lists/Rosters/Reports/Record Cards ", &frmMain::lists},
       {"Recital", "&Recital", " Costumes and Recital ", &frmMain::recital},
       {"Labels", "La&bels", " Mailing and Other Labels ", nullptr},
@@ -225,7 +225,8 @@ void frmMain::buildMenus() {
   addFutureCommand(mnuGoTo_, "mnuLedgers", QStringLiteral("   &Ledgers"), QKeySequence(Qt::CTRL | Qt::Key_L));
   addCommand(mnuGoTo_, "mnuPosting", QStringLiteral("   Income Categories/&Posting"),
              QKeySequence(Qt::CTRL | Qt::Key_P), &frmMain::openPosting);
-  addFutureCommand(mnuGoTo_, "mnuAttendance", QStringLiteral("   Atte&ndance"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  addCommand(mnuGoTo_, "mnuAttendance", QStringLiteral("   Atte&ndance"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             &frmMain::attendance);
   addCommand(mnuGoTo_, "mnuLists", QStringLiteral("   Lis&ts"), QKeySequence(Qt::CTRL | Qt::Key_T), &frmMain::lists);
   addFutureCommand(mnuGoTo_, "mnuQuery", QStringLiteral("   &Query"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   // Reached only through the tool bar's Recital button.

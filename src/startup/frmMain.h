@@ -57,6 +57,8 @@ class frmMain : public QMainWindow {
   void familyRecordDisplay();
   // Needs students: the Lists window, this window disabled meanwhile.
   void lists();
+  // Needs students: the attendance window, this window disabled meanwhile.
+  void attendance();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();

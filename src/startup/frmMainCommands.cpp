@@ -174,6 +174,15 @@ void frmMain::lists() {
   windows_.showLists(session_, 'M');
 }
 
+void frmMain::attendance() {
+  if (session_.studentCount < 1) {
+    MsgNoStudents(session_);
+    return;
+  }
+  setEnabled(false);
+  windows_.showAttendance(session_, 'M', 0);
+}
+
 void frmMain::openReminder() {
   run([&] { ShowReminder(session_, this); });
 }

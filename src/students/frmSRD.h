@@ -46,6 +46,10 @@ class frmSRD : public QMainWindow {
 
   // Where "Lis&ts" leads: the Lists window, this window disabled meanwhile.
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
+  // The attendance window, handed the student shown.
+  void setAttendanceWindow(std::function<void(std::int16_t)> showAttendance) {
+    showAttendance_ = std::move(showAttendance);
+  }
 
   // The window load: class lines, the student tables and name list, the
   // income date line, the code list; then sized and centred, still hidden.
@@ -80,6 +84,7 @@ class frmSRD : public QMainWindow {
   void familyRecordDisplay();
   // "Lis&ts": the shown student saved first.
   void lists();
+  void attendance();
   // A click on the family number: the family display at the student's family.
   void studentsFamily();
   void findSelectAStudent();
@@ -199,6 +204,7 @@ class frmSRD : public QMainWindow {
   std::function<void(std::int16_t)> showFamily_;
   std::function<void()> postingDateChanged_;
   std::function<void()> showLists_;
+  std::function<void(std::int16_t)> showAttendance_;
 
   StudentRecord current_;
   int currentListIndex_ = -1;

@@ -53,6 +53,15 @@ void frmSRD::lists() {
   showLists_();
 }
 
+// The student is written back first; the attendance window shows its record.
+void frmSRD::attendance() {
+  updateCurrentStudent();
+  if (!showAttendance_) return;
+  picStudent_->hide();
+  setEnabled(false);
+  showAttendance_(currentStudentNumber_);
+}
+
 void frmSRD::studentsFamily() {
   if (current_.FamilyNumber > 0) toFamilyDisplay(current_.FamilyNumber);
 }

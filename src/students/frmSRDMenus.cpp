@@ -15,11 +15,11 @@
 namespace pv {
 namespace {
 
-// The commands whose windows later work brings (the money windows and
-// the other working windows). Enabling one is removing it here
+// The commands whose windows later work brings (apportioning, the query,
+// accounts receivable and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuApportion", "mnuQuery",  "cmdAR",         "cmdLedgers",  "cmdAttend",
+    "mnuApportion", "mnuQuery", "cmdAR", "cmdLedgers",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -212,7 +212,7 @@ QWidget* frmSRD::buildButtons() {
                                nullptr));
   windows->addWidget(addButton("cmdPosting", QStringLiteral("&Posting"), QStringLiteral(" Income Categories "),
                                &frmSRD::incomeCategories));
-  windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), nullptr));
+  windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), &frmSRD::attendance));
   windows->addWidget(addButton("cmdLists", QStringLiteral("Lis&ts"), QStringLiteral(" Lists "), &frmSRD::lists));
   windows->addWidget(addButton("cmdNew", QStringLiteral("New"), QStringLiteral(" Register A New Student "),
                                &frmSRD::registerNewStudent));

@@ -22,6 +22,9 @@
 #include "ScriptedDialogs.h"
 #include "FolderSnapshot.h"
 #include "TempFolder.h"
+#include "attendance/AttendanceCommands.h"
+#include "attendance/SheetChanges.h"
+#include "records/FileRoutine.h"
 #include "billing/AccountLedger.h"
 #include "billing/Charges.h"
 #include "billing/Corrections.h"
@@ -143,6 +146,8 @@ struct Workstation {
   std::int64_t transNumber = 0;  // a payment of `account`, as read
   TransactionRecord payment;
   LedgerEntry entry;  // entry 1 of `account`'s ledger, as read
+  AttendanceFiles attendance;  // as the attendance window holds them
+  std::optional<ShownClass> shownClass;
 
   // A student in no family with a ledger file: an account of its own.
   void findChargedStudent() {
@@ -273,6 +278,29 @@ std::vector<Operation> Operations() {
          w.classWindow.changed = true;
        },
        [](Workstation& w) { return SaveIt(w.session, w.classWindow, w.classEntry) == SaveResult::Saved; }},
+      {"attendance marks saved",
+       [](Workstation& w) {
+         ASSERT_TRUE(OpenAttendanceFiles(w.session, w.attendance));
+         for (int n = 1; n <= w.session.classCount && !w.shownClass; ++n)
+           if (FilledCount(ReadSheet(w.attendance.attend, n)) > 0) w.shownClass = LoadShownClass(w.session, w.attendance, n);
+         ASSERT_TRUE(w.shownClass);
+       },
+       [](Workstation& w) {
+         std::vector<std::vector<std::string>> cells(w.shownClass->rowSlots.size(), std::vector<std::string>(kSheetDates));
+         for (auto& row : cells) row[0] = "P";
+         // Saved, then the window left: its locks go with it.
+         const bool saved = SaveAttendance(w.session, w.attendance, *w.shownClass, cells);
+         CloseAttendanceFiles(w.session, w.attendance);
+         return saved;
+       }},
+      {"attendance: Initialize All Classes",
+       [](Workstation& w) { ASSERT_TRUE(OpenAttendanceFiles(w.session, w.attendance)); },
+       [](Workstation& w) {
+         const bool done =
+             FileRoutine(w.session, "Initialize frmAttend", [&] { InitializeAllSheets(w.session, w.attendance); });
+         CloseAttendanceFiles(w.session, w.attendance);
+         return done;
+       }},
       {"new class save",
        [](Workstation& w) {
          ASSERT_TRUE(ShowClass(w.session, w.classWindow, 1));

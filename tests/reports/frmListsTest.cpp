@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -358,7 +359,7 @@ TEST_F(frmListsTest, MenusInTheirOrderWithTheOtherListsNotYetCarriedOut) {
   for (QAction* action : window->menuBar()->actions()) titles << action->text();
   EXPECT_EQ(titles, (QStringList{"&Master Student Lists", "&Rosters", "&Other Lists", "&GoTo", "&Print to File"}));
   for (const char* name : {"mnuBirthdaysDisplay", "mnuFamilies", "mnuASCII1", "mnuSRC", "mnuSSC", "mnuWhosNotHere",
-                           "mnuRosterAttendance"})
+                           })
     EXPECT_FALSE(Action(name)->isEnabled()) << name;
   EXPECT_EQ(Action("mnuCodeList")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
   EXPECT_EQ(Action("mnuFonts")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -383,6 +384,29 @@ TEST_F(frmListsTest, MenusInTheirOrderWithTheOtherListsNotYetCarriedOut) {
   window->open('F');
   Action("mnuSRD")->trigger();
   EXPECT_EQ(studentDoors, std::vector<std::int16_t>{0});
+}
+
+}  // namespace
+}  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST_F(frmListsTest, RosterAttendanceSheetOpensAttendanceSelections) {
+  Open();
+  QAction* entry = Action("mnuRosterAttendance");
+  EXPECT_TRUE(entry->isEnabled());
+  entry->trigger();
+  QWidget* selections = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmAttendRoster" && w->isVisible()) selections = w;
+  ASSERT_NE(selections, nullptr);
+  EXPECT_EQ(selections->windowTitle(), "Attendance Selections");
+  EXPECT_FALSE(entry->isEnabled());
+  EXPECT_FALSE(window->isEnabled());
+  FindControl<QPushButton>(selections, "cmdCancel")->click();
+  EXPECT_TRUE(entry->isEnabled());
+  EXPECT_TRUE(window->isEnabled());
 }
 
 }  // namespace

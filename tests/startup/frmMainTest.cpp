@@ -29,6 +29,8 @@
 #include "families/frmFRD.h"
 #include "students/frmSRD.h"
 #include "reports/frmLists.h"
+#include "attendance/frmAttend.h"
+#include <QPlainTextEdit>
 
 #include <QAbstractItemView>
 #include "students/StudentRecord.h"
@@ -449,6 +451,70 @@ TEST_F(frmMainTest, RunGuardedEndsTheProcessWithTheProgramsCode) {
     throw OtherFileError("quietly");
   });
   EXPECT_TRUE(ran);
+}
+
+}  // namespace
+}  // namespace pv
+
+namespace pv {
+namespace {
+
+TEST_F(frmMainTest, TheAttendanceWindowOpensFromEachWindowAndLeadsBackToIt) {
+  test::TempFolder program;
+  session.settings.programFolder = program.path().string();
+  session.dataFolder = ComputeDataFolder(session.settings);
+  std::filesystem::create_directories(session.dataFolder);
+  frmMain* main = Show();
+  dialogs.expect("Data Entry Problem");
+  Command("mnuAttendance")->trigger();
+  EXPECT_NE(dialogs.shown.back().text().find("Not available - you have NO STUDENTS"), std::string::npos);
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(windows.attendanceWindow(), nullptr);
+  EXPECT_EQ(Command("mnuAttendance")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+
+  StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
+  ada.StudentNumber = 7;
+  test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
+  test::WriteBytes(session.dataFolder / kFamilyFile.name,
+                   EncodeFamilyRecord(NewFamilyRecord("Lane, Ada", 40, session.settings)));
+  windows.loadStudentDisplay(session);
+  session.knownStudentCount = session.studentCount;
+  windows.loadFamilyDisplay(session);
+  session.knownFamilyCount = session.familyCount;
+  frmSRD* srd = windows.studentDisplay();
+  frmFRD* frd = windows.familyDisplay();
+  auto esc = [&] { test::FindControl<QPushButton>(windows.attendanceWindow(), "cmdEsc")->click(); };
+
+  Command("tbrAttend")->trigger();
+  ASSERT_NE(windows.attendanceWindow(), nullptr);
+  EXPECT_TRUE(windows.attendanceWindow()->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  esc();
+  EXPECT_FALSE(windows.attendanceWindow()->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+
+  // From the SRD its student's attendance record shows at once.
+  Command("tbrSRD")->trigger();
+  test::FindControl<QPushButton>(srd, "cmdAttend")->click();
+  EXPECT_FALSE(srd->isEnabled());
+  auto* record = test::FindControl<QPlainTextEdit>(windows.attendanceWindow(), "txtReport");
+  EXPECT_TRUE(record->isVisible());
+  EXPECT_TRUE(record->toPlainText().startsWith(" 7  Lane, Ada"));
+  esc();
+  EXPECT_TRUE(srd->isVisible());
+  EXPECT_TRUE(srd->isEnabled());
+  EXPECT_EQ(srd->currentStudentNumber(), 7);
+  test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+
+  Command("tbrFRD")->trigger();
+  test::FindControl<QPushButton>(frd, "cmdMenu9")->click();
+  EXPECT_FALSE(frd->isEnabled());
+  EXPECT_TRUE(windows.attendanceWindow()->isVisible());
+  test::FindControl<QAction>(windows.attendanceWindow(), "mnuFRD")->trigger();
+  EXPECT_TRUE(frd->isEnabled());
+  test::FindControl<QPushButton>(frd, "cmdEsc")->click();
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_TRUE(dialogs.done());
 }
 
 }  // namespace
