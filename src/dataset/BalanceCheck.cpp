@@ -83,7 +83,8 @@ void CheckLedgers(const CheckedFolder& data, CheckReport& report) {
 }
 
 // Payments name an account in categories 1 to 20 with an amount above 0;
-// voided records and non-student income name none. A payment of a student or
+// voided records and non-student income name none, and non-student income
+// too is above 0 (a change to 0 voids it). A payment of a student or
 // family deleted since stays in TRANS.DAT; one of a family member does not
 // (joining a family moves the student's payments to it).
 void CheckPayments(const CheckedFolder& data, CheckReport& report) {
@@ -101,6 +102,8 @@ void CheckPayments(const CheckedFolder& data, CheckReport& report) {
         report.add("a transaction of no account that is neither void nor non-student income",
                    place + ": AccountCode 0 with category " + std::to_string(category) + " and AllocatedAmount " +
                        AmountText(amount));
+      if (nonStudent && amount <= Money{})
+        report.add("non-student income not above zero", place + ": AllocatedAmount is " + AmountText(amount));
       continue;
     }
     if (category < 1 || category > kCategories) {

@@ -26,7 +26,8 @@
 // - a ledger file ST<n>.DAT or FM<n>.DAT exists only for an account: a student
 //   in no family, or a family; a payment's AllocatedAmount is above 0 and its
 //   AccountCode never names a family member (joining moves the payments); a
-//   payment of a student or family deleted since is kept;
+//   payment of a student or family deleted since is kept; non-student income
+//   (AccountCode 0, category 21 to 30) is above 0 too;
 // - MONTHS.DAT is 60 lines (names quoted, 12 characters), NSIC.DAT 20 (names
 //   quoted, 9 characters), every tax rate a plain number from 0 to 99 with at
 //   most six decimals (the program keeps rates to the millionth), a LATE FEE

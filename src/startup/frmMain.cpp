@@ -237,7 +237,7 @@ void frmMain::buildMenus() {
   income->setObjectName(QStringLiteral("mnuIncome"));
   addCommand(income, "mnuIncomeDate", QStringLiteral("&3 Income Date"), QKeySequence(Qt::CTRL | Qt::Key_D),
              &frmMain::postingDate);
-  addFutureCommand(income, "mnuNonStudentIncome", QStringLiteral("&4 Non-Student Income"));
+  addCommand(income, "mnuNonStudentIncome", QStringLiteral("&4 Non-Student Income"), {}, &frmMain::nonStudentIncome);
 
   QAction* configuration = bar->addAction(QStringLiteral("C&onfiguration"));
   configuration->setObjectName(QStringLiteral("mnuConfiguration"));

@@ -53,6 +53,8 @@ class frmMain : public QMainWindow {
   void openClasses();
   void openCodes();
   void openPosting();
+  // Refused in read-only access; this window disabled until it closes.
+  void nonStudentIncome();
   void studentRecordDisplay();
   void familyRecordDisplay();
   // Needs students: the Lists window, this window disabled meanwhile.

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "billing/frmIncomeCat.h"
+#include "billing/frmNonStudent.h"
 #include "classes/frmClasses.h"
 #include "records/HelpViewer.h"
 #include "records/MessageBoxes.h"
@@ -144,6 +145,23 @@ void frmMain::openPosting() {
                                     },
                                     // The record displays are hidden; they show the date as they are shown.
                                     {}});
+  });
+}
+
+void frmMain::nonStudentIncome() {
+  run([&] {
+    if (RefuseReadOnly(session_)) return;
+    session_.returnTo = 'M';
+    setEnabled(false);
+    ShowNonStudentIncome(session_,
+                         [this] {
+                           setEnabled(true);
+                           show();
+                           raise();
+                           activateWindow();
+                         },
+                         // The record displays are hidden; they show the date as they are shown.
+                         {});
   });
 }
 

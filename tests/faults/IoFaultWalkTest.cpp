@@ -31,6 +31,7 @@
 #include "billing/IncomeCategories.h"
 #include "billing/LedgerEntry.h"
 #include "billing/LedgerFile.h"
+#include "billing/NonStudentIncome.h"
 #include "billing/Payments.h"
 #include "billing/Recalculation.h"
 #include "billing/TransactionFile.h"
@@ -233,6 +234,27 @@ bool PayOnce(Workstation& w) {
   w.transNumber = posted.transactionNumber;
   w.payment = posted.record;
   return posted.posted.outcome == PostingOutcome::Posted;
+}
+
+// Cash to non-student category 2 (taxed), through the payment's own steps.
+bool RecordNonStudentIncome(Workstation& w) {
+  const std::optional<NonStudentCategoryTable> categories =
+      LoadNonStudentCategories(w.session, "Form Load frmNonStudent");
+  if (!categories) return false;
+  NonStudentPayment payment(w.session, *categories);
+  if (!payment.open()) return false;
+  payment.choosePayBy(PayBy::Cash);
+  payment.typeTotal("12.34");
+  payment.typePayment("12.34");
+  return payment.save(2) == NonStudentStep::Recorded;
+}
+
+void FindNonStudentIncome(Workstation& w) {
+  ASSERT_TRUE(RecordNonStudentIncome(w));
+  const FoundNonStudent found = FindNonStudentTransaction(w.session, "walk", w.session.transactionCount);
+  ASSERT_EQ(found.outcome, NonStudentLookup::Found);
+  w.transNumber = found.number;
+  w.payment = found.record;
 }
 
 void FindChargedStudentsPayment(Workstation& w) {
@@ -486,6 +508,12 @@ std::vector<Operation> Operations() {
          return SaveIncomeCategory(w.session, {3, "BALLET", "0.08375", "V"}, table, "cmdSave_click frmIncomeCat") ==
                 CategorySave::Saved;
        }},
+      {"non-student category save",
+       [](Workstation&) {},
+       [](Workstation& w) {
+         return SaveNonStudentCategory(w.session, 3, {NonStudentCategoryName("TICKETS"), TaxRate{70000}},
+                                       "cmdSave_Click frmNonStudent") == CategorySave::Saved;
+       }},
       {"reminder save",
        [](Workstation&) {},
        [](Workstation& w) {
@@ -563,6 +591,20 @@ std::vector<Operation> Operations() {
          return VoidPayment(w.session, "PutChange frmChangePayment", w.account, w.transNumber, w.payment,
                             w.clock.today())
                     .posted.outcome == PostingOutcome::Posted;
+       }},
+      {"non-student income", [](Workstation&) {}, RecordNonStudentIncome},
+      {"changing non-student income",
+       FindNonStudentIncome,
+       [](Workstation& w) {
+         return ChangeNonStudentIncome(w.session, "cmdSave_Click frmChangeNonStudPay",
+                                       {w.transNumber, w.payment, 1, {}, Money::FromCents(1000), Money::FromCents(1000),
+                                        "1018", "changed", w.clock.today()}) == NonStudentCorrected::Done;
+       }},
+      {"voiding non-student income",
+       FindNonStudentIncome,
+       [](Workstation& w) {
+         return VoidNonStudentIncome(w.session, "cmdSave_Click frmChangeNonStudPay", w.transNumber, w.payment,
+                                     w.clock.today()) == NonStudentCorrected::Done;
        }},
       {"main window: classes of temporarily deleted students cleared",
        [](Workstation& w) {

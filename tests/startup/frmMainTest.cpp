@@ -252,7 +252,7 @@ TEST_F(frmMainTest, LevelOneRefusesEveryCommandThatChangesData) {
             "You have only READ network access.  This means that you can look at, but can not change any "
             "student/income/class data this session.");
   EXPECT_EQ(Text("lblAccess"), " Read Access Only ");
-  for (const char* command : {"mnuCodes", "mnuSetRegNums"}) {
+  for (const char* command : {"mnuCodes", "mnuSetRegNums", "mnuNonStudentIncome"}) {
     SCOPED_TRACE(command);
     dialogs.expect("Access Problem");
     Command(command)->trigger();
@@ -348,6 +348,25 @@ TEST_F(frmMainTest, PostingOpensTheIncomeCategoriesFromTheMenuAndTheToolBar) {
     EXPECT_TRUE(main->isVisible());
   }
   EXPECT_EQ(Command("mnuPosting")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+TEST_F(frmMainTest, NonStudentIncomeOpensOverTheDisabledMainWindow) {
+  frmMain* main = Show();
+  QAction* income = Command("mnuNonStudentIncome");
+  ASSERT_TRUE(income->isEnabled());
+  session.returnTo = 'S';
+  income->trigger();
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_EQ(session.returnTo, 'M');
+  QWidget* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmNonStudent" && w->isVisible()) window = w;
+  ASSERT_NE(window, nullptr);
+  QTest::keyClick(window, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_TRUE(dialogs.done());
 }
 
 TEST_F(frmMainTest, ChangeActiveYearToThePracticeYearFromLocationThree) {
