@@ -16,6 +16,7 @@
 #include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "TypeAndLeave.h"
 #include "billing/TransactionFile.h"
 #include "dataset/FolderCheck.h"
 #include "ledgers/frmApportion1.h"
@@ -45,6 +46,7 @@ struct frmApportion1Test : ::testing::Test {
     window = std::make_unique<frmApportion1>(
         session, ApportionDoors{[this] { leftTo = 'S'; }, [this] { leftTo = 'F'; }, [this] { leftTo = 'M'; }});
     window->open('M');
+    QApplication::setActiveWindow(window.get());
   }
   void TearDown() override { EXPECT_TRUE(dialogs.done()); }
 
@@ -136,9 +138,9 @@ TEST_F(frmApportion1Test, WrongEntriesAreRefusedAndNothingIsWritten) {
   Click("cmdSave");
   EXPECT_NE(dialogs.shown.back().lines[5].find("That is not a valid Class."), std::string::npos);
   // A class past the class count, when the box is left.
-  Type("txtClass", "3");
   dialogs.expect("Data Entry Problem");
-  QTest::keyClick(FindControl<QLineEdit>(window.get(), "txtClass"), Qt::Key_Tab);
+  TypeAndLeave(FindControl<QLineEdit>(window.get(), "txtAmount"), FindControl<QLineEdit>(window.get(), "txtClass"),
+               "3");
   EXPECT_TRUE(FindControl<QLineEdit>(window.get(), "txtClass")->text().isEmpty());
   // An amount above 9000 while it is typed.
   dialogs.expect("Data Entry Problem");
