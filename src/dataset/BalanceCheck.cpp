@@ -95,6 +95,13 @@ void CheckPayments(const CheckedFolder& data, CheckReport& report) {
     const std::int16_t code = GetInt16(record, 8);
     const std::int16_t category = GetInt16(record, 34);
     const Money amount = GetMoney(record, 36);
+    // Apportioned money with no class would count for no class in any report.
+    for (std::size_t slot = 1; slot < kApportionSlots && 118 + 8 * (slot + 1) <= record.size(); ++slot)
+      if (GetInt16(record, 66 + 2 * slot) < 1 && GetMoney(record, 118 + 8 * slot) != Money{})
+        report.add("an apportion slot with an amount and no class",
+                   place + ": slot " + std::to_string(slot) + " holds " +
+                       AmountText(GetMoney(record, 118 + 8 * slot)) + " for class " +
+                       std::to_string(GetInt16(record, 66 + 2 * slot)));
     if (code == 0) {
       const bool voided = category == 0 && amount == Money{};
       const bool nonStudent = category > kNonStudentCategoryBase && category <= kNonStudentCategoryBase + 10;

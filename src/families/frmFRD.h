@@ -50,6 +50,8 @@ class frmFRD : public QMainWindow {
 
   // Where button 10 ("Lis&ts") leads: the Lists window, this window disabled meanwhile.
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
+  // Where "&Apportion" leads: the apportionment window, this window disabled meanwhile.
+  void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
   void setAttendanceWindow(std::function<void()> showAttendance) { showAttendance_ = std::move(showAttendance); }
 
   // The window load: the family tables and name list, the income date line;
@@ -86,6 +88,8 @@ class frmFRD : public QMainWindow {
   void toStudentDisplay();
   // Button 10, "Lis&ts": pending edits written, this window disabled.
   void lists();
+  // Needs students and income transactions: the apportionment window.
+  void apportion();
   // Needs students: the attendance window, this window disabled meanwhile.
   void attendance();
   void findSelectAFamily();
@@ -183,6 +187,7 @@ class frmFRD : public QMainWindow {
 
   Session& session_;
   std::function<void()> showLists_;
+  std::function<void()> showApportion_;
   std::function<void()> showAttendance_;
   std::function<void()> toMainWindow_;
   std::function<void(std::int16_t)> showStudent_;

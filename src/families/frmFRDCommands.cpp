@@ -9,6 +9,7 @@
 #include "billing/frmCharge.h"
 #include "billing/frmPayment.h"
 #include "billing/frmIncomeCat.h"
+#include "ledgers/Apportionment.h"
 #include "families/FamilyFlags.h"
 #include "families/FamilyInfoBoxes.h"
 #include "families/FamilyName.h"
@@ -54,6 +55,17 @@ void frmFRD::lists() {
   if (!showLists_) return;
   setEnabled(false);
   showLists_();
+}
+
+void frmFRD::apportion() {
+  if (session_.studentCount < 1) {
+    session_.dialogs.beep();
+    return;
+  }
+  updateCurrentFamily();
+  if (!showApportion_ || RefuseNoTransactions(session_, "mnuApportion_Click frmFRD")) return;
+  setEnabled(false);
+  showApportion_();
 }
 
 void frmFRD::attendance() {

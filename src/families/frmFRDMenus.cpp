@@ -20,7 +20,7 @@ namespace {
 // the other working windows).
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuApportion", "mnuQuery", "cmdMenu4", "cmdMenu6",
+    "mnuQuery", "cmdMenu4", "cmdMenu6",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };
@@ -106,7 +106,8 @@ void frmFRD::buildMenus() {
              &frmFRD::nextFamily);
   addCommand(goTo, "mnuPrevious", QStringLiteral("&Previous Family"), QKeySequence(Qt::CTRL | Qt::Key_Z),
              &frmFRD::previousFamily);
-  addCommand(goTo, "mnuApportion", QStringLiteral("&Apportion"), QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
+  addCommand(goTo, "mnuApportion", QStringLiteral("&Apportion"), QKeySequence(Qt::CTRL | Qt::Key_A),
+             &frmFRD::apportion);
   addCommand(goTo, "mnuQuery", QStringLiteral("&Query"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
   // The network version does not offer the recital operations.
   QAction* recitalItem = addCommand(goTo, "mnuRecital", QStringLiteral("&Recital"),

@@ -2,6 +2,7 @@
 
 #include "attendance/frmAttend.h"
 #include "families/frmFRD.h"
+#include "ledgers/frmApportion1.h"
 #include "reports/frmLists.h"
 #include "startup/frmMain.h"
 #include "startup/frmPassWord.h"
@@ -43,6 +44,8 @@ void QtStartupWindows::connectDisplays() {
   if (srd_) srd_->setListsWindow([this] { showLists(*session_, 'S'); });
   if (srd_) srd_->setAttendanceWindow([this](std::int16_t student) { showAttendance(*session_, 'S', student); });
   if (frd_) frd_->setAttendanceWindow([this] { showAttendance(*session_, 'F', 0); });
+  if (srd_) srd_->setApportionWindow([this] { showApportion(*session_, 'S'); });
+  if (frd_) frd_->setApportionWindow([this] { showApportion(*session_, 'F'); });
   if (frd_) frd_->setListsWindow([this] { showLists(*session_, 'F'); });
   if (srd_)
     srd_->setFamilyDisplay(
@@ -92,6 +95,20 @@ void QtStartupWindows::showAttendance(Session& session, char from, std::int16_t 
                                                                    },
                                                                    [this] { backToMainWindow(); }});
   attend_->open(from, student);
+}
+
+// Leaving the apportionment window shows the SRD at its own student, the FRD
+// at its family, or the Main Window.
+void QtStartupWindows::showApportion(Session& session, char from) {
+  if (!apportion_)
+    apportion_ = std::make_unique<frmApportion1>(session, ApportionDoors{[this] {
+                                                                           if (srd_) srd_->showStudentFromFamilyDisplay(0);
+                                                                         },
+                                                                         [this] {
+                                                                           if (frd_) frd_->showFamilyFromStudentDisplay(0);
+                                                                         },
+                                                                         [this] { backToMainWindow(); }});
+  apportion_->open(from);
 }
 
 void QtStartupWindows::backToMainWindow() {

@@ -13,6 +13,7 @@ class frmReminder;
 class frmFRD;
 class frmLists;
 class frmAttend;
+class frmApportion1;
 class frmSRD;
 
 class QtStartupWindows : public StartupWindows {
@@ -26,6 +27,7 @@ class QtStartupWindows : public StartupWindows {
   void showFamilyDisplay(Session& session) override;
   void showLists(Session& session, char from) override;
   void showAttendance(Session& session, char from, std::int16_t student) override;
+  void showApportion(Session& session, char from) override;
   void showReminderOverMainWindow(Session& session) override;
   void showMainWindow(Session& session) override;
 
@@ -39,6 +41,8 @@ class QtStartupWindows : public StartupWindows {
   frmLists* listsWindow() const { return lists_.get(); }
   // The attendance window once opened; null before.
   frmAttend* attendanceWindow() const { return attend_.get(); }
+  // The apportionment window once opened; null before.
+  frmApportion1* apportionWindow() const { return apportion_.get(); }
 
   // The access dialog the Main Window's first load shows (tests set their own).
   std::function<void(Session&)> askAccessLevel;
@@ -53,6 +57,7 @@ class QtStartupWindows : public StartupWindows {
   std::unique_ptr<frmFRD> frd_;
   std::unique_ptr<frmLists> lists_;
   std::unique_ptr<frmAttend> attend_;
+  std::unique_ptr<frmApportion1> apportion_;
   Session* session_ = nullptr;  // the one the record displays were loaded with
   QPointer<frmReminder> reminder_;
 };

@@ -31,6 +31,9 @@ class StartupWindows {
   // has disabled itself; `student`: the SRD's student, whose attendance record
   // shows at once (0: none).
   virtual void showAttendance(Session&, char /*from*/, std::int16_t /*student*/) {}
+  // Show the Income Apportionment window from the window `from` ('M', 'S' or
+  // 'F'), which has disabled itself.
+  virtual void showApportion(Session&, char /*from*/) {}
   // A reminder is due: the Main Window disabled, the Reminder window shown over it.
   virtual void showReminderOverMainWindow(Session& session) = 0;
   // Show the Main Window; its first load refuses a second copy and asks for the

@@ -119,7 +119,7 @@ void frmMain::buildToolBar() {
       {"SRD", "SRD-F5", " F5 For The Student Record Display ", &frmMain::studentRecordDisplay},
       {"FRD", "FRD-F6", " F6 For The Family Record Display ", &frmMain::familyRecordDisplay},
       {"AR", "&AR", " Accounts Receivable / Statements ", nullptr},
-      {"Apportion", "App&or", " Apportion Your Tuition Income ", nullptr},
+      {"Apportion", "App&or", " Apportion Your Tuition Income ", &frmMain::apportion},
       {"Ledgers", "&Ledgers", " Audits, Income Ledgers, Financial Reports ", nullptr},
       {"Posting", "&Posting", " Create / Change Income Categories; &Post Charges ", &frmMain::openPosting},
       {"Attend", "Atte&nd", " Mark and Report Attendance ", &frmMain::attendance},
@@ -221,7 +221,8 @@ void frmMain::buildMenus() {
   addCommand(mnuGoTo_, "mnuClasses", QStringLiteral("   &Classes"), QKeySequence(Qt::CTRL | Qt::Key_C),
              &frmMain::openClasses);
   addFutureCommand(mnuGoTo_, "mnuAR", QStringLiteral("   &AR (Accounts Receivable)"), QKeySequence(Qt::CTRL | Qt::Key_A));
-  addFutureCommand(mnuGoTo_, "mnuApportion", QStringLiteral("   App&ortion"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  addCommand(mnuGoTo_, "mnuApportion", QStringLiteral("   App&ortion"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             &frmMain::apportion);
   addFutureCommand(mnuGoTo_, "mnuLedgers", QStringLiteral("   &Ledgers"), QKeySequence(Qt::CTRL | Qt::Key_L));
   addCommand(mnuGoTo_, "mnuPosting", QStringLiteral("   Income Categories/&Posting"),
              QKeySequence(Qt::CTRL | Qt::Key_P), &frmMain::openPosting);

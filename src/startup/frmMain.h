@@ -61,6 +61,8 @@ class frmMain : public QMainWindow {
   void lists();
   // Needs students: the attendance window, this window disabled meanwhile.
   void attendance();
+  // With income transactions: the apportionment window, this window disabled meanwhile.
+  void apportion();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();

@@ -7,6 +7,7 @@
 #include "billing/frmIncomeCat.h"
 #include "billing/frmNonStudent.h"
 #include "classes/frmClasses.h"
+#include "ledgers/Apportionment.h"
 #include "records/HelpViewer.h"
 #include "records/MessageBoxes.h"
 #include "records/Printer.h"
@@ -199,6 +200,14 @@ void frmMain::attendance() {
   }
   setEnabled(false);
   windows_.showAttendance(session_, 'M', 0);
+}
+
+void frmMain::apportion() {
+  bool refused = true;
+  run([&] { refused = RefuseNoTransactions(session_, "mnuApportion_Click frmMain"); });
+  if (refused) return;
+  setEnabled(false);
+  windows_.showApportion(session_, 'M');
 }
 
 void frmMain::openReminder() {

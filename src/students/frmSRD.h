@@ -46,6 +46,8 @@ class frmSRD : public QMainWindow {
 
   // Where "Lis&ts" leads: the Lists window, this window disabled meanwhile.
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
+  // Where "&Apportion" leads: the apportionment window, this window disabled meanwhile.
+  void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
   // The attendance window, handed the student shown.
   void setAttendanceWindow(std::function<void(std::int16_t)> showAttendance) {
     showAttendance_ = std::move(showAttendance);
@@ -84,6 +86,8 @@ class frmSRD : public QMainWindow {
   void familyRecordDisplay();
   // "Lis&ts": the shown student saved first.
   void lists();
+  // With income transactions: the apportionment window.
+  void apportion();
   void attendance();
   // A click on the family number: the family display at the student's family.
   void studentsFamily();
@@ -204,6 +208,7 @@ class frmSRD : public QMainWindow {
   std::function<void(std::int16_t)> showFamily_;
   std::function<void()> postingDateChanged_;
   std::function<void()> showLists_;
+  std::function<void()> showApportion_;
   std::function<void(std::int16_t)> showAttendance_;
 
   StudentRecord current_;

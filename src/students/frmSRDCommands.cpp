@@ -12,6 +12,7 @@
 #include "billing/frmCharge.h"
 #include "billing/frmPayment.h"
 #include "billing/frmIncomeCat.h"
+#include "ledgers/Apportionment.h"
 #include "records/Clipboard.h"
 #include "records/MessageBoxes.h"
 #include "records/QtPlacement.h"
@@ -51,6 +52,14 @@ void frmSRD::lists() {
   picStudent_->hide();
   setEnabled(false);
   showLists_();
+}
+
+void frmSRD::apportion() {
+  updateCurrentStudent();
+  if (!showApportion_ || RefuseNoTransactions(session_, "mnuApportion_Click frmSRD")) return;
+  picStudent_->hide();
+  setEnabled(false);
+  showApportion_();
 }
 
 // The student is written back first; the attendance window shows its record.

@@ -19,7 +19,7 @@ namespace {
 // accounts receivable and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuApportion", "mnuQuery", "cmdAR", "cmdLedgers",
+    "mnuQuery", "cmdAR", "cmdLedgers",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -98,7 +98,8 @@ void frmSRD::buildMenus() {
   addCommand(goTo, "mnuPrevious", QStringLiteral("&Previous Student"), QKeySequence(Qt::CTRL | Qt::Key_Z),
              &frmSRD::previousStudent);
   addCommand(goTo, "mnuAdjustGrade", QStringLiteral("Adjust Students' &Grade"), {}, &frmSRD::adjustGrades);
-  addLaterCommand(goTo, "mnuApportion", QStringLiteral("&Apportion"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  addCommand(goTo, "mnuApportion", QStringLiteral("&Apportion"), QKeySequence(Qt::CTRL | Qt::Key_A),
+             &frmSRD::apportion);
   addLaterCommand(goTo, "mnuQuery", QStringLiteral("&Query"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   // The network version does not offer the recital operations.
   addLaterCommand(goTo, "mnuRecital", QStringLiteral("&Recital"), QKeySequence(Qt::CTRL | Qt::Key_R));

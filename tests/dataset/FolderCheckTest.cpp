@@ -38,6 +38,9 @@ struct BrokenCase {
 };
 
 const BrokenCase kBrokenCases[] = {
+    {"ApportionedToNoClass",
+     [](SmallSchool& s) { s.trans[0].ApportionAmount[4] = SmallSchool::Dollars(12); },
+     "TRANS.DAT record 1: slot 4 holds 12.00 for class 0"},
     {"SlotZeroWrong", [](SmallSchool& s) { s.students[0].classSlots[0] = 3; },
      "STUDENTS.DAT record 1 (student 101): class slot 0 is 3, slots 1 to 25 hold 2 classes"},
     {"EnrolledCountOff", [](SmallSchool& s) { s.classes[1].EnrolledCount = 3; },
@@ -195,6 +198,14 @@ const ProducibleCase kProducibleCases[] = {
      [](SmallSchool& s) {
        s.students[0].CategoryBalance[1] = SmallSchool::Dollars(-5);
        s.students[0].CategoryStatus[1] = '+';
+     }},
+    // The payment window's equal split, and a class left by the apportionment window.
+    {"ApportionedPayment",
+     [](SmallSchool& s) {
+       s.trans[0].ApportionClass[1] = 1;
+       s.trans[0].ApportionAmount[1] = SmallSchool::Dollars(15);
+       s.trans[0].ApportionClass[2] = 2;
+       s.trans[0].ApportionAmount[2] = SmallSchool::Dollars(15);
      }},
     // Deleting a student or a family leaves its payments in TRANS.DAT.
     {"PaymentOfADeletedStudent", [](SmallSchool& s) { s.trans.push_back(SmallSchool::Payment(150, 1, 5)); }},

@@ -43,6 +43,7 @@
 #include "classes/Enrolment.h"
 #include "dataset/FolderCheck.h"
 #include "families/FamilyMembers.h"
+#include "ledgers/Apportionment.h"
 #include "families/FamilyRegistration.h"
 #include "families/FamilyUpdate.h"
 #include "records/DataFiles.h"
@@ -605,6 +606,24 @@ std::vector<Operation> Operations() {
        [](Workstation& w) {
          return VoidNonStudentIncome(w.session, "cmdSave_Click frmChangeNonStudPay", w.transNumber, w.payment,
                                      w.clock.today()) == NonStudentCorrected::Done;
+       }},
+      {"apportion slot save",
+       [](Workstation& w) {
+         // The first payment that is not void, as the apportionment window shows it.
+         const std::vector<TransactionRecord> all = ReadAllTransactions(w.session, "walk");
+         for (std::size_t i = 0; i < all.size() && w.transNumber == 0; ++i)
+           if (!IsVoided(all[i])) w.transNumber = static_cast<std::int64_t>(i) + 1;
+         ASSERT_NE(w.transNumber, 0);
+       },
+       [](Workstation& w) {
+         ReadAllClasses(w.session, "LoadClasses frmApportion1");
+         RecordFile trans;
+         if (!OpenApportionTrans(w.session, trans)) return false;
+         TransactionRecord saved;
+         const SlotSave outcome = SaveApportionSlot(w.session, trans, w.transNumber, 25, 1, Money::FromCents(1234),
+                                                    w.session.classCount, saved);
+         trans.close();
+         return outcome == SlotSave::Saved;
        }},
       {"main window: classes of temporarily deleted students cleared",
        [](Workstation& w) {

@@ -30,6 +30,8 @@
 #include "students/frmSRD.h"
 #include "reports/frmLists.h"
 #include "attendance/frmAttend.h"
+#include "billing/TransactionRecord.h"
+#include "ledgers/frmApportion1.h"
 #include <QPlainTextEdit>
 
 #include <QAbstractItemView>
@@ -530,6 +532,76 @@ TEST_F(frmMainTest, TheAttendanceWindowOpensFromEachWindowAndLeadsBackToIt) {
   EXPECT_FALSE(frd->isEnabled());
   EXPECT_TRUE(windows.attendanceWindow()->isVisible());
   test::FindControl<QAction>(windows.attendanceWindow(), "mnuFRD")->trigger();
+  EXPECT_TRUE(frd->isEnabled());
+  test::FindControl<QPushButton>(frd, "cmdEsc")->click();
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmMainTest, TheApportionWindowOpensFromEachWindowWithIncomeTransactions) {
+  test::TempFolder program;
+  session.settings.programFolder = program.path().string();
+  session.dataFolder = ComputeDataFolder(session.settings);
+  std::filesystem::create_directories(session.dataFolder);
+  frmMain* main = Show();
+  StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
+  ada.StudentNumber = 7;
+  test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
+  test::WriteBytes(session.dataFolder / kFamilyFile.name,
+                   EncodeFamilyRecord(NewFamilyRecord("Lane, Ada", 40, session.settings)));
+  windows.loadStudentDisplay(session);
+  session.knownStudentCount = session.studentCount;
+  windows.loadFamilyDisplay(session);
+  session.knownFamilyCount = session.familyCount;
+  frmSRD* srd = windows.studentDisplay();
+  frmFRD* frd = windows.familyDisplay();
+
+  // No income transactions: each window refuses with the same box.
+  const auto refused = [&](QAction* command) {
+    dialogs.expect("Data Entry Problem");
+    command->trigger();
+    EXPECT_NE(dialogs.shown.back().text().find("You have no income transactions, so"), std::string::npos);
+    EXPECT_EQ(windows.apportionWindow(), nullptr);
+  };
+  refused(Command("mnuApportion"));
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(Command("mnuApportion")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  Command("tbrSRD")->trigger();
+  refused(test::FindControl<QAction>(srd, "mnuApportion"));
+  EXPECT_TRUE(srd->isEnabled());
+  test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+  Command("tbrFRD")->trigger();
+  refused(test::FindControl<QAction>(frd, "mnuApportion"));
+  EXPECT_TRUE(frd->isEnabled());
+  test::FindControl<QPushButton>(frd, "cmdEsc")->click();
+
+  TransactionRecord payment;
+  payment.AccountCode = 7;
+  payment.CategoryNumber = 1;
+  payment.AllocatedAmount = Money::FromCents(4000);
+  test::WriteBytes(session.dataFolder / kTransFile.name, EncodeTransactionRecord(payment));
+  Command("tbrApportion")->trigger();
+  ASSERT_NE(windows.apportionWindow(), nullptr);
+  EXPECT_TRUE(windows.apportionWindow()->isVisible());
+  EXPECT_EQ(windows.apportionWindow()->shownTransaction(), 1);
+  EXPECT_FALSE(main->isEnabled());
+  test::FindControl<QPushButton>(windows.apportionWindow(), "cmdEsc")->click();
+  EXPECT_FALSE(windows.apportionWindow()->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+
+  Command("tbrSRD")->trigger();
+  test::FindControl<QAction>(srd, "mnuApportion")->trigger();
+  EXPECT_FALSE(srd->isEnabled());
+  EXPECT_TRUE(windows.apportionWindow()->isVisible());
+  test::FindControl<QAction>(windows.apportionWindow(), "mnuSRD")->trigger();
+  EXPECT_TRUE(srd->isVisible());
+  EXPECT_TRUE(srd->isEnabled());
+  test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+
+  Command("tbrFRD")->trigger();
+  test::FindControl<QAction>(frd, "mnuApportion")->trigger();
+  EXPECT_FALSE(frd->isEnabled());
+  test::FindControl<QPushButton>(windows.apportionWindow(), "cmdEsc")->click();
   EXPECT_TRUE(frd->isEnabled());
   test::FindControl<QPushButton>(frd, "cmdEsc")->click();
   EXPECT_TRUE(main->isEnabled());
