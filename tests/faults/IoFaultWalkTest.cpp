@@ -36,6 +36,7 @@
 #include "billing/TransactionFile.h"
 #include "billing/TuitionScale.h"
 #include "classes/ClassEntry.h"
+#include "receivables/PreviousStatement.h"
 #include "classes/ClassFile.h"
 #include "classes/ClassMaintenance.h"
 #include "classes/ClassMeasurements.h"
@@ -522,6 +523,12 @@ std::vector<Operation> Operations() {
        [](Workstation& w) { w.findChargedStudent(); },
        [](Workstation& w) {
          return ChangeCategoryStatus(w.session, w.account, 1, 'P').outcome == PostingOutcome::Posted;
+       }},
+      {"a statement's previous date and balance",
+       [](Workstation& w) { w.findChargedStudent(); },
+       [](Workstation& w) {
+         return WritePreviousStatement(w.session, "cmdPrintAll frmAR", w.account, w.clock.today(),
+                                       Money::FromCents(4000)) == PostingOutcome::Posted;
        }},
       {"delete all charges",
        [](Workstation& w) { w.findChargedStudent(); },
