@@ -57,8 +57,10 @@ std::string EncodeReturnAddress(const ReturnAddress& address) { return EncodeLin
 
 std::string StoredStatementText(std::string_view typed, std::size_t width) {
   std::string text(typed.substr(0, width));
-  for (char& c : text)
+  for (char& c : text) {
     if (c == '"') c = '\'';
+    if (c == '\r' || c == '\n') c = ' ';  // one line, as the box holds it
+  }
   return text;
 }
 

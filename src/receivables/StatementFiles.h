@@ -23,7 +23,8 @@ using ReturnAddress = std::array<std::string, 2>;
 // the record or the file is cut to what is there.
 ReturnAddress DecodeReturnAddress(std::string_view bytes);
 std::string EncodeReturnAddress(const ReturnAddress& address);
-// A typed text as it is stored: double quotes made single, cut to `width`.
+// A typed text as it is stored: double quotes made single, line ends made
+// blanks, cut to `width`.
 std::string StoredStatementText(std::string_view typed, std::size_t width);
 // The return address is on when its first line is not empty.
 bool ReturnAddressOn(const ReturnAddress& address);

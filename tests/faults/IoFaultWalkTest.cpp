@@ -37,6 +37,7 @@
 #include "billing/TuitionScale.h"
 #include "classes/ClassEntry.h"
 #include "receivables/PreviousStatement.h"
+#include "receivables/StatementFiles.h"
 #include "classes/ClassFile.h"
 #include "classes/ClassMaintenance.h"
 #include "classes/ClassMeasurements.h"
@@ -530,6 +531,12 @@ std::vector<Operation> Operations() {
          return WritePreviousStatement(w.session, "cmdPrintAll frmAR", w.account, w.clock.today(),
                                        Money::FromCents(4000)) == PostingOutcome::Posted;
        }},
+      {"statement return address save",
+       [](Workstation& w) { MakeEmpty(w, {w.root / "pv" / kAddressFile.name}); },
+       [](Workstation& w) { return WriteReturnAddress(w.session, "cmdOk frmStatementConfig", {"Studio", "1 Main"}); }},
+      {"statement message save",
+       [](Workstation&) {},
+       [](Workstation& w) { return SaveStatementMessage(w.session, "txtMessage LostFocus frmAR", "See you soon"); }},
       {"delete all charges",
        [](Workstation& w) { w.findChargedStudent(); },
        [](Workstation& w) { return DeleteAllCharges(w.session, w.account).outcome == PostingOutcome::Posted; }},
