@@ -5,10 +5,26 @@
 
 #include "classes/WeeklySchedule.h"
 #include "dataset/CheckedFolder.h"
+#include "receivables/StatementFiles.h"
 #include "records/FileNames.h"
 
 namespace pv {
 namespace {
+
+// MSG.txt, when present, is empty (made when the message box was ticked) or
+// one quoted message of at most 130 characters with no double quote in it.
+void CheckStatementMessage(const std::filesystem::path& folder, CheckReport& report) {
+  const std::filesystem::path path = folder / kStatementMessageFile.name;
+  if (!std::filesystem::exists(path)) return;
+  const std::string text = ReadWholeFile(path);
+  if (text.empty()) return;
+  const std::string message = text.size() >= 4 ? text.substr(1, text.size() - 4) : std::string();
+  if (text.size() < 4 || text.front() != '"' || text.substr(text.size() - 3) != "\"\r\n" ||
+      message.find('"') != std::string::npos || message.find('\n') != std::string::npos ||
+      message.size() > kStatementMessageWidth)
+    report.add("a statement message the program cannot write",
+               std::string(kStatementMessageFile.name) + " is not one quoted message of at most 130 characters");
+}
 
 void CheckOneDataFolder(const std::filesystem::path& folder, CheckReport& report) {
   const CheckedFolder data = ReadCheckedFolder(folder, report);
@@ -16,6 +32,7 @@ void CheckOneDataFolder(const std::filesystem::path& folder, CheckReport& report
   CheckFamilies(data, report);
   CheckBalances(data, report);
   CheckSideFiles(data, report);
+  CheckStatementMessage(folder, report);
 }
 
 // "STUDIO1" to "STUDIO5"; 0 for any other name.
@@ -100,6 +117,26 @@ void CheckCalendar(const std::filesystem::path& programFolder, CheckReport& repo
                std::string(kCalendarFile.name) + " is not the program's 96 slot keys and labels");
 }
 
+// Address.dat, when present, is empty (a first save that failed) or the two
+// records the program writes: each a length of 0 to 34 and that many
+// characters, none a double quote.
+void CheckReturnAddress(const std::filesystem::path& programFolder, CheckReport& report) {
+  const std::filesystem::path path = programFolder / kAddressFile.name;
+  if (!std::filesystem::exists(path)) return;
+  const std::string bytes = ReadWholeFile(path);
+  if (bytes.empty()) return;  // a first save that failed: no address
+  bool sound = bytes.size() == 2 * kAddressRecordLength;
+  for (std::size_t r = 0; sound && r < 2; ++r) {
+    const std::size_t at = r * kAddressRecordLength;
+    const std::size_t length =
+        static_cast<unsigned char>(bytes[at]) | (static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8);
+    sound = length <= kReturnAddressWidth && bytes.substr(at + 2, length).find('"') == std::string::npos;
+  }
+  if (!sound)
+    report.add("a return address the program cannot write",
+               std::string(kAddressFile.name) + " is not two records of at most 34 characters");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckDataFolder(const std::filesystem::path& dataFolder) {
@@ -135,6 +172,7 @@ std::vector<std::string> CheckProgramFolder(const std::filesystem::path& program
   if (hasSchool) CheckLastNumbers(programFolder, kLastNumbersFile.name, report);
   CheckProgramRecordFiles(programFolder, report);
   CheckCalendar(programFolder, report);
+  CheckReturnAddress(programFolder, report);
   return report.lines();
 }
 

@@ -37,6 +37,10 @@
 // - XSTUDENT.DAT and XFAMILY.DAT, when present, hold one quoted line per
 //   permanent delete, "<name>, No. <number>, mm-dd-yyyy"; NonStud/NonStud.Dat
 //   in the program folder holds whole student records;
+// - MSG.txt, when present, is empty or one quoted message of at most 130
+//   characters; Address.dat in the program folder, when present, is empty or
+//   two records of 36 bytes, each a length of 0 to 34 and the characters;
+//   neither holds a double quote inside its text;
 // - CALENDAR.DAT in the program folder, when present, is the program's own
 //   (installed at start, never written otherwise);
 // - 0000-00.DAT is needed when the Practice Year is there, LastNums.DAT when

@@ -12,6 +12,7 @@
 #include "classes/Enrolment.h"
 #include "classes/WeeklySchedule.h"
 #include "dataset/CheckReport.h"
+#include "receivables/StatementFiles.h"
 
 namespace pv {
 namespace {
@@ -155,6 +156,36 @@ TEST(FolderCheckTest, ACalendarNotAsShippedIsNamed) {
   EXPECT_EQ(Joined(CheckProgramFolder(folder.path())), "");
   test::WriteBytes(folder.path() / "CALENDAR.DAT", "\"080\"\r\n");
   EXPECT_NE(Joined(CheckProgramFolder(folder.path())).find("CALENDAR.DAT is not the program's"), std::string::npos);
+}
+
+// MSG.txt and Address.dat hold what statements write, or nothing.
+TEST(FolderCheckTest, StatementFilesTheProgramCannotWriteAreNamed) {
+  test::TempFolder folder;
+  SmallSchool().write(folder.path());
+  const std::filesystem::path message = SmallSchool::DataFolder(folder.path()) / "MSG.txt";
+  const std::filesystem::path address = folder.path() / "Address.dat";
+  for (const char* sound : {"", "\"\"\r\n", "\"Thank you, dancers!\"\r\n"}) {
+    test::WriteBytes(message, sound);
+    EXPECT_EQ(Joined(CheckProgramFolder(folder.path())), "") << sound;
+  }
+  for (const std::string& sound : {std::string(), EncodeReturnAddress({"Dance Studio", "12 Main St"})}) {
+    test::WriteBytes(address, sound);
+    EXPECT_EQ(Joined(CheckProgramFolder(folder.path())), "");
+  }
+
+  for (const std::string& broken : {std::string("\"a \"quoted\" word\"\r\n"), std::string("no quotes\r\n"),
+                                    "\"" + std::string(131, 'm') + "\"\r\n", std::string("\"one\"\r\n\"two\"\r\n")}) {
+    test::WriteBytes(message, broken);
+    EXPECT_NE(Joined(CheckProgramFolder(folder.path())).find("MSG.txt is not one quoted message"), std::string::npos)
+        << broken;
+  }
+  test::WriteBytes(message, "");
+  std::string tooLong = EncodeReturnAddress({"Dance Studio", ""});
+  tooLong[0] = 35;
+  for (const std::string& broken : {tooLong, std::string("short"), EncodeReturnAddress({"a", "b"}) + "x"}) {
+    test::WriteBytes(address, broken);
+    EXPECT_NE(Joined(CheckProgramFolder(folder.path())).find("Address.dat is not two records"), std::string::npos);
+  }
 }
 
 class BrokenFolderTest : public testing::TestWithParam<BrokenCase> {};

@@ -37,6 +37,8 @@
 #include "billing/TransactionFile.h"
 #include "billing/TuitionScale.h"
 #include "classes/ClassEntry.h"
+#include "receivables/PreviousStatement.h"
+#include "receivables/StatementFiles.h"
 #include "classes/ClassFile.h"
 #include "classes/ClassMaintenance.h"
 #include "classes/ClassMeasurements.h"
@@ -552,6 +554,18 @@ std::vector<Operation> Operations() {
        [](Workstation& w) {
          return ChangeCategoryStatus(w.session, w.account, 1, 'P').outcome == PostingOutcome::Posted;
        }},
+      {"a statement's previous date and balance",
+       [](Workstation& w) { w.findChargedStudent(); },
+       [](Workstation& w) {
+         return WritePreviousStatement(w.session, "cmdPrintAll frmAR", w.account, w.clock.today(),
+                                       Money::FromCents(4000)) == PostingOutcome::Posted;
+       }},
+      {"statement return address save",
+       [](Workstation& w) { MakeEmpty(w, {w.root / "pv" / kAddressFile.name}); },
+       [](Workstation& w) { return WriteReturnAddress(w.session, "cmdOk frmStatementConfig", {"Studio", "1 Main"}); }},
+      {"statement message save",
+       [](Workstation&) {},
+       [](Workstation& w) { return SaveStatementMessage(w.session, "txtMessage LostFocus frmAR", "See you soon"); }},
       {"delete all charges",
        [](Workstation& w) { w.findChargedStudent(); },
        [](Workstation& w) { return DeleteAllCharges(w.session, w.account).outcome == PostingOutcome::Posted; }},

@@ -1,0 +1,115 @@
+#include "receivables/ReceivableAccounts.h"
+
+#include <cstdio>
+
+#include "records/DataFileHold.h"
+#include "records/FileRoutine.h"
+#include "records/MoneyText.h"
+#include "records/NamedRecords.h"
+
+namespace pv {
+
+ReceivableAccount StudentAccount(const StudentRecord& student) {
+  ReceivableAccount account;
+  account.kind = AccountKind::Student;
+  account.number = student.StudentNumber;
+  account.name = student.StudentName;
+  for (int c = 1; c <= kLastCategory; ++c) {
+    account.balance[c] = student.CategoryBalance[c];
+    account.status[c] = student.CategoryStatus[c];
+  }
+  account.codes = student.Codes;
+  account.phone1 = student.Phone1;
+  account.phone2 = student.Phone2;
+  return account;
+}
+
+ReceivableAccount FamilyAccount(const FamilyRecord& family) {
+  ReceivableAccount account;
+  account.kind = AccountKind::Family;
+  account.number = family.FamilyNumber;
+  account.name = family.FamilyName;
+  for (int c = 1; c <= kLastCategory; ++c) {
+    account.balance[c] = family.CategoryBalance[c];
+    account.status[c] = family.CategoryStatus[c];
+  }
+  account.phone1 = family.HomePhone;
+  account.phone2 = family.WorkPhone;
+  return account;
+}
+
+Money RunBalance(const ReceivableAccount& account, const CategoryChoice& checked) {
+  Money sum;
+  for (int c = 1; c <= kLastCategory; ++c)
+    if (checked[c]) sum = sum + account.balance[c];
+  return sum;
+}
+
+bool IsListed(const ReceivableAccount& account, const CategoryChoice& checked) {
+  for (int c = 1; c <= kLastCategory; ++c)
+    if (checked[c] && account.balance[c] != Money{}) return true;
+  return false;
+}
+
+ReceivableAccounts MakeReceivableAccounts(const std::vector<StudentRecord>& studentsInNameOrder,
+                                          const std::vector<FamilyRecord>& familiesInNameOrder) {
+  ReceivableAccounts accounts;
+  for (const StudentRecord& s : studentsInNameOrder)
+    if (s.FamilyNumber == 0 && IsListedName(s.StudentName)) accounts.students.push_back(StudentAccount(s));
+  for (const FamilyRecord& f : familiesInNameOrder)
+    if (IsListedName(f.FamilyName)) accounts.families.push_back(FamilyAccount(f));
+  return accounts;
+}
+
+namespace {
+
+// The records of an open named-record file in name order; the caller holds the lock.
+template <class Record, class Decode>
+std::vector<Record> InNameOrder(const RecordFile& file, Decode decode) {
+  const NamedRecordsImage image = ReadNamedRecords(file);
+  const Alphabetical sorted = SortByName(image);
+  std::vector<Record> records;
+  records.reserve(sorted.order.size());
+  for (std::int32_t r : sorted.order) records.push_back(decode(image.record(r)));
+  return records;
+}
+
+}  // namespace
+
+ReceivableAccounts ReadReceivableAccounts(Session& session, std::string_view location) {
+  std::vector<StudentRecord> students;
+  std::vector<FamilyRecord> families;
+  const bool read = FileRoutine(session, location, [&] {
+    {
+      StudentFileHold hold(session);
+      students = InNameOrder<StudentRecord>(session.studentFile, DecodeStudentRecord);
+    }
+    FamilyFileHold hold(session);
+    families = InNameOrder<FamilyRecord>(session.familyFile, DecodeFamilyRecord);
+  });
+  if (!read) return {};
+  return MakeReceivableAccounts(students, families);
+}
+
+std::string GroupedAmount(Money amount) {
+  std::string fixed = FormatMoneyFixed(amount);
+  const bool negative = !fixed.empty() && fixed.front() == '-';
+  if (negative) fixed.erase(0, 1);
+  const std::size_t point = fixed.find('.');
+  for (std::size_t at = point; at > 3; at -= 3) fixed.insert(at - 3, 1, ',');
+  if (negative) fixed.insert(0, 1, '-');
+  return fixed;
+}
+
+std::string RightAlignedText(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+std::string FiveDigits(long number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%05ld", number);
+  return text;
+}
+
+}  // namespace pv
