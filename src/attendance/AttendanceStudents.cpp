@@ -48,7 +48,13 @@ DeletedStudents DeletedStudents::Read(Session& session) {
 std::string DeletedStudents::find(std::int16_t number) const {
   for (const std::string& line : lines_) {
     if (ArchivedNumber(line) != number) continue;
-    return line.size() > kDeletionDateWidth ? line.substr(0, line.size() - kDeletionDateWidth) : std::string();
+    // A line too short to end in a deletion date after its number part is
+    // shown whole rather than cut into its number.
+    if (line.size() > kDeletionDateWidth) {
+      std::string withoutDate = line.substr(0, line.size() - kDeletionDateWidth);
+      if (ArchivedNumber(withoutDate) == number) return withoutDate;
+    }
+    return line;
   }
   return {};
 }

@@ -30,7 +30,8 @@ class DeletedStudents {
   explicit DeletedStudents(std::string_view fileText);
   static DeletedStudents Read(Session& session);
   // The first line whose ", No. " part holds exactly `number`, without its
-  // last 12 characters (", mm-dd-yyyy"); empty when none.
+  // last 12 characters (", mm-dd-yyyy") when they follow the number part;
+  // empty when none.
   std::string find(std::int16_t number) const;
 
  private:
