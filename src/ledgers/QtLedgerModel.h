@@ -1,0 +1,43 @@
+#pragma once
+// The rows of the income ledger grid as a table model: the records are held
+// once and each cell's text is made when the view asks for it, so a part of
+// tens of thousands of transactions is shown without an item per row.
+#include <QAbstractTableModel>
+#include <memory>
+#include <vector>
+
+#include "ledgers/IncomeLedger.h"
+
+namespace pv {
+
+class QtLedgerModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit QtLedgerModel(QObject* parent = nullptr);
+
+  // The rows: transactions `numbers` (from 1) of `records`.
+  void setRows(std::shared_ptr<const std::vector<TransactionRecord>> records, std::vector<std::int64_t> numbers,
+               const LedgerCategoryLabels& labels);
+  void clear();
+
+  std::int64_t numberAt(int row) const;
+  const TransactionRecord* recordAt(int row) const;
+  // The rows' transactions in the order shown.
+  std::vector<TransactionRecord> shownRecords() const;
+  Money total() const;  // AllocatedAmount of the rows
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // By the column's text, as text.
+  void sort(int column, Qt::SortOrder order) override;
+
+ private:
+  std::shared_ptr<const std::vector<TransactionRecord>> records_;
+  std::vector<std::int64_t> numbers_;
+  LedgerCategoryLabels labels_;
+};
+
+}  // namespace pv
