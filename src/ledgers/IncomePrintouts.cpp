@@ -9,13 +9,12 @@
 namespace pv {
 namespace {
 
-// A size the report's columns cannot take: the box, and the job is not printed
-// (its lines would run off the paper).
-bool FontFits(Session& session, double largest) {
+// Before the font choice: a current size the report's columns cannot take is
+// announced, so that the choice that follows can mend it.
+void WarnFontSize(Session& session, double largest) {
   const double size = session.print.chosenFontSize;
-  if (size > 0 && size <= largest) return true;
+  if (size > 0 && size <= largest) return;
   session.dialogs.show({"Print Problem", {"The current font configuration is not valid."}, Buttons::Ok});
-  return false;
 }
 
 // The ledgers' and audits' page: its body from `column`, and a new page headed
@@ -53,6 +52,11 @@ void ShowProgress(Session& session, std::int64_t done, std::int64_t all) {
   if (all > 0 && done % 256 == 0) session.dialogs.progress().setValue(1000.0 * static_cast<double>(done) / all);
 }
 
+// A voided payment, and a damaged record naming no category, print nowhere.
+bool Counted(const TransactionRecord& record) {
+  return !IsVoided(record) && InLedgerCategories(record.CategoryNumber);
+}
+
 TransactionRange Clamped(TransactionRange range, std::int64_t count) {
   if (range.from < 1) range.from = 1;
   if (range.to > count) range.to = count;
@@ -63,8 +67,8 @@ TransactionRange Clamped(TransactionRange range, std::int64_t count) {
 
 bool PrintMasterLedger(Session& session, const std::vector<TransactionRecord>& records,
                        const LedgerCategoryLabels& labels, TransactionRange range) {
-  if (!ChooseJobFont(session, kIncomeLedgerJob, "Courier New  or  Condensed", 8) || !FontFits(session, 10))
-    return false;
+  WarnFontSize(session, 10);
+  if (!ChooseJobFont(session, kIncomeLedgerJob, "Courier New  or  Condensed", 8)) return false;
   range = Clamped(range, static_cast<std::int64_t>(records.size()));
   LedgerPage page{session, "Master Income Ledger", kMasterLedgerHeading, 1};
   page.start();
@@ -72,7 +76,7 @@ bool PrintMasterLedger(Session& session, const std::vector<TransactionRecord>& r
   for (std::int64_t n = range.from; n <= range.to; ++n) {
     const TransactionRecord& record = records[static_cast<std::size_t>(n - 1)];
     ShowProgress(session, n - range.from, range.to - range.from + 1);
-    if (IsVoided(record)) continue;
+    if (!Counted(record)) continue;
     running += record.AllocatedAmount;
     page.line(MasterLedgerLine(n, record, labels, running));
   }
@@ -84,8 +88,8 @@ bool PrintMasterLedger(Session& session, const std::vector<TransactionRecord>& r
 bool PrintCategoryLedger(Session& session, const std::vector<TransactionRecord>& records,
                          const LedgerCategoryLabels& labels, int category, TransactionRange range) {
   if (!InLedgerCategories(category)) return false;
-  if (!ChooseJobFont(session, kIncomeLedgerJob, "Courier New  or  Condensed", 8) || !FontFits(session, 10))
-    return false;
+  WarnFontSize(session, 10);
+  if (!ChooseJobFont(session, kIncomeLedgerJob, "Courier New  or  Condensed", 8)) return false;
   range = Clamped(range, static_cast<std::int64_t>(records.size()));
   LedgerPage page{session, CategoryLabel(labels, category) + " Income Ledger", kCategoryLedgerHeading, 1};
   page.start();
@@ -114,7 +118,7 @@ bool PrintAudit(Session& session, const std::vector<TransactionRecord>& records,
   for (std::int64_t n = 1; n <= count; ++n) {
     const TransactionRecord& record = records[static_cast<std::size_t>(n - 1)];
     ShowProgress(session, n, count);
-    if (IsVoided(record) || !InAudit(request, n, record)) continue;
+    if (!Counted(record) || !InAudit(request, n, record)) continue;
     running += record.AllocatedAmount;
     sums.add(record);
     page.line(AuditLine(n, record, labels, names.of(record.AccountCode), running));
@@ -149,7 +153,8 @@ bool PrintIncomeAnalysis(Session& session, const std::vector<std::string>& lines
 }
 
 bool PrintIncomeSpreadsheet(Session& session, const IncomeByMonth& income, const LedgerCategoryLabels& labels) {
-  if (!ChooseJobFont(session, kIncomeSpreadsheetJob, "Courier New", 7) || !FontFits(session, 11)) return false;
+  WarnFontSize(session, 11);
+  if (!ChooseJobFont(session, kIncomeSpreadsheetJob, "Courier New", 7)) return false;
   if (session.print.horizontalAdjustment < -1) session.print.horizontalAdjustment = -1;
   const int column = session.print.horizontalAdjustment + 2;
   ListPage page{session, "Income Spreadsheet", kSpreadsheetHeading, false, column};
