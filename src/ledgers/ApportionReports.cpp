@@ -36,16 +36,16 @@ std::string ClassDescriptionLine(int classNumber, const ClassRecord& record) {
          Padded(record.Description, 14) + teacher;
 }
 
-std::array<Money, 13> ClassIncome(const std::vector<TransactionRecord>& records, int classNumber) {
+std::array<Money, 13> ClassIncome(const TransactionSource& source, int classNumber) {
   std::array<Money, 13> income{};
-  for (const TransactionRecord& record : records) {
+  source(kEveryTransaction, [&](std::int64_t, const TransactionRecord& record) {
     const int month = CivilFromDay(record.PostingDate).month;
     EachCountedSlot(record, classNumber, [&](int cls, Money amount) {
       if (cls != classNumber) return;
       income[static_cast<std::size_t>(month)] += amount;
       income[0] += amount;
     });
-  }
+  });
   return income;
 }
 
@@ -75,18 +75,18 @@ bool PrintClassIncomeReport(Session& session, const std::array<Money, 13>& incom
 
 int SchoolYearMonth(int calendarMonth) { return calendarMonth >= 9 ? calendarMonth - 8 : calendarMonth + 4; }
 
-std::vector<ClassMonths> MasterApportionment(const std::vector<TransactionRecord>& records, std::int64_t classCount) {
+std::vector<ClassMonths> MasterApportionment(const TransactionSource& source, std::int64_t classCount) {
   std::vector<ClassMonths> sums(static_cast<std::size_t>(classCount < 0 ? 0 : classCount) + 1);
-  for (const TransactionRecord& record : records) {
+  source(kEveryTransaction, [&](std::int64_t, const TransactionRecord& record) {
     const int month = CivilFromDay(record.PostingDate).month;
-    if (month < 1 || month > 12) continue;
+    if (month < 1 || month > 12) return;
     const auto column = static_cast<std::size_t>(SchoolYearMonth(month) - 1);
     EachCountedSlot(record, classCount, [&](int cls, Money amount) {
       ClassMonths& row = sums[static_cast<std::size_t>(cls)];
       row[column] += amount;
       row[12] += amount;
     });
-  }
+  });
   return sums;
 }
 

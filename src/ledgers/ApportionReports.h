@@ -11,6 +11,7 @@
 
 #include "billing/TransactionRecord.h"
 #include "classes/ClassRecord.h"
+#include "ledgers/IncomeLedger.h"
 #include "records/Money.h"
 #include "records/Session.h"
 
@@ -24,7 +25,7 @@ inline constexpr int kMasterApportionmentJob = 55;
 std::string ClassDescriptionLine(int classNumber, const ClassRecord& record);
 
 // The class's apportioned income by calendar month (index 1 to 12; 0 the year).
-std::array<Money, 13> ClassIncome(const std::vector<TransactionRecord>& records, int classNumber);
+std::array<Money, 13> ClassIncome(const TransactionSource& source, int classNumber);
 // The list of the display: the heading, January to December, the total and
 // the class's description line.
 std::vector<std::string> ClassIncomeLines(const std::array<Money, 13>& income, const std::string& description);
@@ -33,7 +34,7 @@ bool PrintClassIncomeReport(Session& session, const std::array<Money, 13>& incom
 // Per class 1 to `classCount` (index 0 unused): twelve school-year months
 // (index 0 September ... 11 August) and the total (index 12).
 using ClassMonths = std::array<Money, 13>;
-std::vector<ClassMonths> MasterApportionment(const std::vector<TransactionRecord>& records, std::int64_t classCount);
+std::vector<ClassMonths> MasterApportionment(const TransactionSource& source, std::int64_t classCount);
 // The school-year month of a calendar month: September 1 ... August 12.
 int SchoolYearMonth(int calendarMonth);
 inline constexpr const char* kMasterApportionmentHeading =

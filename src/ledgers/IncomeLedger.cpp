@@ -1,5 +1,6 @@
 #include "ledgers/IncomeLedger.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "families/FamilyRecord.h"
@@ -192,6 +193,80 @@ std::vector<TransactionRecord> ReadIncome(Session& session, std::string_view loc
   return records;
 }
 
+void ScanTransactions(const RecordFile& trans, TransactionRange range, const TransactionVisitor& visit) {
+  // A megabyte at a time.
+  constexpr std::int64_t kRecordsARead = 3200;
+  const std::int64_t count = trans.count();
+  const std::int64_t first = std::max<std::int64_t>(range.from, 1);
+  const std::int64_t last = std::min(range.to, count);
+  std::string bytes(static_cast<std::size_t>(std::min(kRecordsARead, std::max<std::int64_t>(last - first + 1, 0))) *
+                        kTransactionRecordLength,
+                    '\0');
+  for (std::int64_t from = first; from <= last; from += kRecordsARead) {
+    const std::int64_t records = std::min(kRecordsARead, last - from + 1);
+    const auto length = static_cast<std::size_t>(records) * kTransactionRecordLength;
+    // A short last record reads as zero bytes past the end of the file.
+    const std::size_t got =
+        trans.readInto((from - 1) * static_cast<std::int64_t>(kTransactionRecordLength), bytes.data(), length);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(got, length)),
+              bytes.begin() + static_cast<std::ptrdiff_t>(length), '\0');
+    for (std::int64_t i = 0; i < records; ++i)
+      visit(from + i, DecodeTransactionRecord(std::string_view(bytes).substr(
+                          static_cast<std::size_t>(i) * kTransactionRecordLength, kTransactionRecordLength)));
+  }
+}
+
+bool CountIncome(Session& session, std::string_view location) {
+  return TransFileSource(session, location)({1, 0}, [](std::int64_t, const TransactionRecord&) {});
+}
+
+TransactionSource TransFileSource(Session& session, std::string_view location) {
+  return [&session, location = std::string(location)](TransactionRange range, const TransactionVisitor& visit) {
+    return FileRoutine(session, location, [&] {
+      RecordFile trans;
+      OpenAndLockTrans(session, trans);
+      ScanTransactions(trans, range, visit);
+      trans.close();
+    });
+  };
+}
+
+TransactionSource HeldTransSource(Session& session, const RecordFile& trans, std::string_view location) {
+  return [&session, &trans, location = std::string(location)](TransactionRange range, const TransactionVisitor& visit) {
+    if (!trans.locked()) return false;
+    return FileRoutine(session, location, [&] {
+      session.transactionCount = trans.count();
+      ScanTransactions(trans, range, visit);
+    });
+  };
+}
+
+TransactionSource RecordsSource(const std::vector<TransactionRecord>& records) {
+  return [&records](TransactionRange range, const TransactionVisitor& visit) {
+    const auto count = static_cast<std::int64_t>(records.size());
+    for (std::int64_t n = std::max<std::int64_t>(range.from, 1); n <= std::min(range.to, count); ++n)
+      visit(n, records[static_cast<std::size_t>(n - 1)]);
+    return true;
+  };
+}
+
+std::vector<NumberedTransaction> CollectTransactions(const TransactionSource& source, TransactionRange range,
+                                                     const std::function<bool(std::int64_t, const TransactionRecord&)>& keep) {
+  std::vector<NumberedTransaction> kept;
+  source(range, [&](std::int64_t number, const TransactionRecord& record) {
+    if (keep(number, record)) kept.push_back({number, record});
+  });
+  return kept;
+}
+
+std::string LedgerExportText(const TransactionSource& source, const LedgerCategoryLabels& labels) {
+  std::string text;
+  if (!source(kEveryTransaction,
+              [&](std::int64_t, const TransactionRecord& record) { text += LedgerExportLine(record, labels); }))
+    return {};
+  return text;
+}
+
 std::optional<std::filesystem::path> ChooseIncomeFile(const std::filesystem::path& dataFolder,
                                                       const std::function<int()>& draw) {
   for (int tries = 0; tries < 100000; ++tries) {
@@ -296,14 +371,11 @@ bool InAudit(const AuditRequest& request, std::int64_t number, const Transaction
   return false;
 }
 
-std::vector<NumberedTransaction> SelectAudit(const std::vector<TransactionRecord>& records,
-                                             const AuditRequest& request) {
-  std::vector<NumberedTransaction> chosen;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const auto number = static_cast<std::int64_t>(i) + 1;
-    if (InAudit(request, number, records[i])) chosen.push_back({number, records[i]});
-  }
-  return chosen;
+std::vector<NumberedTransaction> SelectAudit(const TransactionSource& source, const AuditRequest& request) {
+  const TransactionRange range{request.kind == AuditKind::Special ? request.from : 1, kEveryTransaction.to};
+  return CollectTransactions(source, range, [&](std::int64_t number, const TransactionRecord& record) {
+    return InAudit(request, number, record);
+  });
 }
 
 std::string AuditPrintTitle(const AuditRequest& request) {
@@ -324,12 +396,11 @@ std::string AuditGridTitle(const AuditRequest& request) {
   return {};
 }
 
-std::vector<NumberedTransaction> SelectCategory(const std::vector<TransactionRecord>& records, int category) {
-  std::vector<NumberedTransaction> chosen;
-  if (!InLedgerCategories(category)) return chosen;
-  for (std::size_t i = 0; i < records.size(); ++i)
-    if (records[i].CategoryNumber == category) chosen.push_back({static_cast<std::int64_t>(i) + 1, records[i]});
-  return chosen;
+std::vector<NumberedTransaction> SelectCategory(const TransactionSource& source, int category) {
+  if (!InLedgerCategories(category)) return {};
+  return CollectTransactions(source, kEveryTransaction, [&](std::int64_t, const TransactionRecord& record) {
+    return record.CategoryNumber == category;
+  });
 }
 
 std::string MasterLedgerLine(std::int64_t number, const TransactionRecord& record, const LedgerCategoryLabels& labels,
@@ -434,20 +505,22 @@ AccountNames ReadAccountNames(Session& session) {
   return AccountNames(students, families);
 }
 
-IncomeByMonth SpreadAnalysis(const std::vector<TransactionRecord>& records) {
+void IncomeByMonth::add(const TransactionRecord& record) {
+  if (IsVoided(record) || !InLedgerCategories(record.CategoryNumber)) return;
+  const auto category = static_cast<std::size_t>(record.CategoryNumber);
+  const auto month = static_cast<std::size_t>(CivilFromDay(record.PostingDate).month);
+  if (month < 1 || month > 12) return;
+  const Money net = NetAmount(record);
+  for (std::size_t c : {category, std::size_t{0}})
+    for (std::size_t m : {month, std::size_t{0}}) {
+      amount[c][m] += net;
+      tax[c][m] += record.TaxIncluded;
+    }
+}
+
+IncomeByMonth SpreadAnalysis(const TransactionSource& source) {
   IncomeByMonth income;
-  for (const TransactionRecord& record : records) {
-    if (IsVoided(record) || !InLedgerCategories(record.CategoryNumber)) continue;
-    const auto category = static_cast<std::size_t>(record.CategoryNumber);
-    const auto month = static_cast<std::size_t>(CivilFromDay(record.PostingDate).month);
-    if (month < 1 || month > 12) continue;
-    const Money net = NetAmount(record);
-    for (std::size_t c : {category, std::size_t{0}})
-      for (std::size_t m : {month, std::size_t{0}}) {
-        income.amount[c][m] += net;
-        income.tax[c][m] += record.TaxIncluded;
-      }
-  }
+  source(kEveryTransaction, [&](std::int64_t, const TransactionRecord& record) { income.add(record); });
   return income;
 }
 

@@ -87,6 +87,30 @@ std::string LedgerExportText(const std::vector<TransactionRecord>& records, cons
 // routine `location`; empty when the routine stopped.
 std::vector<TransactionRecord> ReadIncome(Session& session, std::string_view location);
 
+// TRANS.DAT counted under its lock (the transaction count set); false when
+// the routine `location` stopped.
+bool CountIncome(Session& session, std::string_view location);
+
+// Where a report takes its transactions from, in order of their numbers: it
+// calls `visit` for each transaction of a range (clamped to what there is) and
+// returns false when it stopped on a failure. A school's TRANS.DAT is read a
+// part at a time, never held whole.
+using TransactionVisitor = std::function<void(std::int64_t number, const TransactionRecord& record)>;
+using TransactionSource = std::function<bool(TransactionRange range, const TransactionVisitor& visit)>;
+inline constexpr TransactionRange kEveryTransaction{1, INT64_MAX};
+// Within a caller's file routine, the lock held: the records of `range`.
+void ScanTransactions(const RecordFile& trans, TransactionRange range, const TransactionVisitor& visit);
+// TRANS.DAT opened and locked for each pass, as the file routine `location`;
+// it sets the transaction count.
+TransactionSource TransFileSource(Session& session, std::string_view location);
+// A TRANS.DAT the caller holds locked (the apportionment window's).
+TransactionSource HeldTransSource(Session& session, const RecordFile& trans, std::string_view location);
+// Records in memory; `records[i]` is transaction i + 1.
+TransactionSource RecordsSource(const std::vector<TransactionRecord>& records);
+// The transactions of `range` that `keep` takes.
+std::vector<NumberedTransaction> CollectTransactions(const TransactionSource& source, TransactionRange range,
+                                                     const std::function<bool(std::int64_t, const TransactionRecord&)>& keep);
+
 // A name "Inc<n>.txt" in the data folder with n drawn from 1 to 9000 by
 // `draw`, drawn again while a file of that name exists (an earlier export is
 // never overwritten); nullopt when every draw of many finds a file.
@@ -125,8 +149,7 @@ std::optional<AuditRequest> MonthlyAudit(std::string_view answer, std::string& r
 std::optional<AuditRequest> SpecialAudit(std::string_view answer, std::int64_t count, std::string& refusal);
 bool InAudit(const AuditRequest& request, std::int64_t number, const TransactionRecord& record);
 // The transactions of the audit, voided ones included (the grid shows them).
-std::vector<NumberedTransaction> SelectAudit(const std::vector<TransactionRecord>& records,
-                                             const AuditRequest& request);
+std::vector<NumberedTransaction> SelectAudit(const TransactionSource& source, const AuditRequest& request);
 // "Daily Audit - 01/03/2001", "Monthly Audit - Month 09",
 // "Special Audit -- from Transaction No. 12".
 std::string AuditPrintTitle(const AuditRequest& request);
@@ -134,7 +157,9 @@ std::string AuditPrintTitle(const AuditRequest& request);
 std::string AuditGridTitle(const AuditRequest& request);
 
 // The records of one category, by transaction number.
-std::vector<NumberedTransaction> SelectCategory(const std::vector<TransactionRecord>& records, int category);
+std::vector<NumberedTransaction> SelectCategory(const TransactionSource& source, int category);
+// One export line per transaction; empty when the source stopped.
+std::string LedgerExportText(const TransactionSource& source, const LedgerCategoryLabels& labels);
 
 // Print lines. The master ledger's line: No., date "mmm-dd", account,
 // category, Amount, Tax, method, Reference, Memo, running total.
@@ -175,8 +200,9 @@ struct IncomeByMonth {
   // [category][month]; category 0 and month 0 hold the totals.
   std::array<std::array<Money, 13>, kLedgerCategories + 1> amount{};
   std::array<std::array<Money, 13>, kLedgerCategories + 1> tax{};
+  void add(const TransactionRecord& record);
 };
-IncomeByMonth SpreadAnalysis(const std::vector<TransactionRecord>& records);
+IncomeByMonth SpreadAnalysis(const TransactionSource& source);
 // September first, August last.
 inline constexpr std::array<int, 12> kSchoolYearMonths{9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8};
 std::string MonthName(int month);  // "January" ... "December"

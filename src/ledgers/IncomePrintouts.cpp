@@ -57,56 +57,46 @@ bool Counted(const TransactionRecord& record) {
   return !IsVoided(record) && InLedgerCategories(record.CategoryNumber);
 }
 
-TransactionRange Clamped(TransactionRange range, std::int64_t count) {
-  if (range.from < 1) range.from = 1;
-  if (range.to > count) range.to = count;
-  return range;
-}
-
 }  // namespace
 
-bool PrintMasterLedger(Session& session, const std::vector<TransactionRecord>& records,
+bool PrintMasterLedger(Session& session, const TransactionSource& source,
                        const LedgerCategoryLabels& labels, TransactionRange range) {
   WarnFontSize(session, 10);
   if (!ChooseJobFont(session, kIncomeLedgerJob, "Courier New  or  Condensed", 8)) return false;
-  range = Clamped(range, static_cast<std::int64_t>(records.size()));
   LedgerPage page{session, "Master Income Ledger", kMasterLedgerHeading, 1};
   page.start();
   Money running;
-  for (std::int64_t n = range.from; n <= range.to; ++n) {
-    const TransactionRecord& record = records[static_cast<std::size_t>(n - 1)];
+  source(range, [&](std::int64_t n, const TransactionRecord& record) {
     ShowProgress(session, n - range.from, range.to - range.from + 1);
-    if (!Counted(record)) continue;
+    if (!Counted(record)) return;
     running += record.AllocatedAmount;
     page.line(MasterLedgerLine(n, record, labels, running));
-  }
+  });
   PrintFooter(session);
   MsgOperationComplete(session);
   return true;
 }
 
-bool PrintCategoryLedger(Session& session, const std::vector<TransactionRecord>& records,
+bool PrintCategoryLedger(Session& session, const TransactionSource& source,
                          const LedgerCategoryLabels& labels, int category, TransactionRange range) {
   if (!InLedgerCategories(category)) return false;
   WarnFontSize(session, 10);
   if (!ChooseJobFont(session, kIncomeLedgerJob, "Courier New  or  Condensed", 8)) return false;
-  range = Clamped(range, static_cast<std::int64_t>(records.size()));
   LedgerPage page{session, CategoryLabel(labels, category) + " Income Ledger", kCategoryLedgerHeading, 1};
   page.start();
   Money running;
-  for (std::int64_t n = range.from; n <= range.to; ++n) {
-    const TransactionRecord& record = records[static_cast<std::size_t>(n - 1)];
+  source(range, [&](std::int64_t n, const TransactionRecord& record) {
     ShowProgress(session, n - range.from, range.to - range.from + 1);
-    if (record.CategoryNumber != category) continue;
+    if (record.CategoryNumber != category) return;
     running += record.AllocatedAmount;
     page.line(CategoryLedgerLine(n, record, labels, running));
-  }
+  });
   PrintFooter(session);
   MsgOperationComplete(session);
   return true;
 }
 
-bool PrintAudit(Session& session, const std::vector<TransactionRecord>& records, const LedgerCategoryLabels& labels,
+bool PrintAudit(Session& session, const TransactionSource& source, const LedgerCategoryLabels& labels,
                 const AuditRequest& request, const AccountNames& names) {
   if (!ChooseJobFont(session, kAuditJob, "Courier New  or  Condensed", 8)) return false;
   const std::string title = AuditPrintTitle(request);
@@ -114,15 +104,15 @@ bool PrintAudit(Session& session, const std::vector<TransactionRecord>& records,
   page.start();
   IncomeSums sums;
   Money running;
-  const auto count = static_cast<std::int64_t>(records.size());
-  for (std::int64_t n = 1; n <= count; ++n) {
-    const TransactionRecord& record = records[static_cast<std::size_t>(n - 1)];
+  const std::int64_t count = session.transactionCount;
+  const TransactionRange range{request.kind == AuditKind::Special ? request.from : 1, kEveryTransaction.to};
+  source(range, [&](std::int64_t n, const TransactionRecord& record) {
     ShowProgress(session, n, count);
-    if (!Counted(record) || !InAudit(request, n, record)) continue;
+    if (!Counted(record) || !InAudit(request, n, record)) return;
     running += record.AllocatedAmount;
     sums.add(record);
     page.line(AuditLine(n, record, labels, names.of(record.AccountCode), running));
-  }
+  });
   Printer& printer = *session.printer;
   const std::vector<std::string> summary = AuditSummaryLines(sums, labels, title, session.locationNumber());
   if (printer.heightLeft() < static_cast<int>(summary.size() + 4) * printer.lineHeight()) {

@@ -15,14 +15,14 @@ inline constexpr int kAuditJob = 33;
 inline constexpr int kIncomeAnalysisJob = 48;
 
 // Transactions `range` of the master ledger.
-bool PrintMasterLedger(Session& session, const std::vector<TransactionRecord>& records,
+bool PrintMasterLedger(Session& session, const TransactionSource& source,
                        const LedgerCategoryLabels& labels, TransactionRange range);
 // The transactions of `category` within `range`.
-bool PrintCategoryLedger(Session& session, const std::vector<TransactionRecord>& records,
+bool PrintCategoryLedger(Session& session, const TransactionSource& source,
                          const LedgerCategoryLabels& labels, int category, TransactionRange range);
 // The audit's lines, then its analysis and summary on a page section of its
 // own, the footer and "Operation complete.".
-bool PrintAudit(Session& session, const std::vector<TransactionRecord>& records, const LedgerCategoryLabels& labels,
+bool PrintAudit(Session& session, const TransactionSource& source, const LedgerCategoryLabels& labels,
                 const AuditRequest& request, const AccountNames& names);
 // The analysis list's lines under the heading "Income Analysis".
 bool PrintIncomeAnalysis(Session& session, const std::vector<std::string>& lines);

@@ -1,9 +1,8 @@
 #pragma once
-// The rows of the income ledger grid as a table model: the records are held
-// once and each cell's text is made when the view asks for it, so a part of
-// tens of thousands of transactions is shown without an item per row.
+// The rows of the income ledger grid as a table model: each cell's text is
+// made when the view asks for it, so a part of tens of thousands of
+// transactions is shown without an item per row.
 #include <QAbstractTableModel>
-#include <memory>
 #include <vector>
 
 #include "ledgers/IncomeLedger.h"
@@ -16,9 +15,7 @@ class QtLedgerModel : public QAbstractTableModel {
  public:
   explicit QtLedgerModel(QObject* parent = nullptr);
 
-  // The rows: transactions `numbers` (from 1) of `records`.
-  void setRows(std::shared_ptr<const std::vector<TransactionRecord>> records, std::vector<std::int64_t> numbers,
-               const LedgerCategoryLabels& labels);
+  void setRows(std::vector<NumberedTransaction> rows, const LedgerCategoryLabels& labels);
   void clear();
 
   std::int64_t numberAt(int row) const;
@@ -35,8 +32,7 @@ class QtLedgerModel : public QAbstractTableModel {
   void sort(int column, Qt::SortOrder order) override;
 
  private:
-  std::shared_ptr<const std::vector<TransactionRecord>> records_;
-  std::vector<std::int64_t> numbers_;
+  std::vector<NumberedTransaction> rows_;
   LedgerCategoryLabels labels_;
 };
 

@@ -358,16 +358,6 @@ void frmApportion1::saveSlot() {
 
 void frmApportion1::cancelChange() { setChanging(false); }
 
-std::vector<TransactionRecord> frmApportion1::readAll(std::string_view location) {
-  std::vector<TransactionRecord> records;
-  if (!trans_.locked()) return records;
-  FileRoutine(session_, location, [&] {
-    session_.transactionCount = trans_.count();
-    records = ReadTransactions(trans_);
-  });
-  return records;
-}
-
 void frmApportion1::showReport(QWidget* report) {
   for (QWidget* w : std::initializer_list<QWidget*>{lstReport_, listView2_}) w->setVisible(w == report);
 }
@@ -382,7 +372,7 @@ void frmApportion1::classIncomeReport(bool print) {
   if (!chosen || *chosen < 1 || *chosen > static_cast<std::int64_t>(classes.size())) return session_.dialogs.beep();
   const int cls = static_cast<int>(*chosen);
   const std::string description = ClassDescriptionLine(cls, classes[static_cast<std::size_t>(cls - 1)]);
-  const std::array<Money, 13> income = ClassIncome(readAll("Form frmApportion1"), cls);
+  const std::array<Money, 13> income = ClassIncome(HeldTransSource(session_, trans_, "Form frmApportion1"), cls);
   if (print) {
     PrintClassIncomeReport(session_, income, description);
     return;
@@ -395,7 +385,8 @@ void frmApportion1::classIncomeReport(bool print) {
 void frmApportion1::masterReport(bool print) {
   const std::vector<ClassRecord> classes = ReadAllClasses(session_, "LoadClasses frmApportion1");
   const std::vector<ClassMonths> sums =
-      MasterApportionment(readAll("MasterReport frmApportion1"), static_cast<std::int64_t>(classes.size()));
+      MasterApportionment(HeldTransSource(session_, trans_, "MasterReport frmApportion1"),
+                          static_cast<std::int64_t>(classes.size()));
   if (print) {
     PrintMasterApportionment(session_, sums, classes);
     return;

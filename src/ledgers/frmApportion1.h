@@ -62,7 +62,6 @@ class frmApportion1 : public QMainWindow {
   void showTransaction(std::int64_t number);
   void showDistribution();
   void setChanging(bool changing);
-  std::vector<TransactionRecord> readAll(std::string_view location);
   // Shows `report` (null: neither) in place of the other report.
   void showReport(QWidget* report);
 

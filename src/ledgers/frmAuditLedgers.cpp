@@ -52,13 +52,6 @@ MessageBox UnsupportedBox(const std::string& line) {
           Icon::Error};
 }
 
-std::vector<std::int64_t> RangeNumbers(TransactionRange range) {
-  std::vector<std::int64_t> numbers;
-  if (range.to >= range.from) numbers.reserve(static_cast<std::size_t>(range.to - range.from + 1));
-  for (std::int64_t n = range.from; n <= range.to; ++n) numbers.push_back(n);
-  return numbers;
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
@@ -283,7 +276,7 @@ void frmAuditLedgers::open(char from) {
     labels_ = LoadLedgerCategoryLabels(session_, "Form Load frmAuditLedgers");
     lstCat_->clear();
     for (int c = 1; c <= kLedgerCategories; ++c) lstCat_->addItem(ToQString(CategoryLabel(labels_, c)));
-    ReadIncome(session_, "Form Load frmAuditLedgers");  // the count
+    CountIncome(session_, "Form Load frmAuditLedgers");
     clearWindow();
     applyAccess();
     if (session_.accessMode == AccessMode::ReadWrite && session_.transactionCount > 0) displayMasterLedger(0);
@@ -315,18 +308,20 @@ bool frmAuditLedgers::haveTransactions() {
   return false;
 }
 
-void frmAuditLedgers::showRows(const std::string& title, std::shared_ptr<const std::vector<TransactionRecord>> records,
-                               std::vector<std::int64_t> numbers) {
-  model_->setRows(std::move(records), std::move(numbers), labels_);
+void frmAuditLedgers::showRows(const std::string& title, std::vector<NumberedTransaction> rows) {
+  model_->setRows(std::move(rows), labels_);
   lblTitle_->setText(ToQString(title));
   lblTotal_->setText(ToQString("Total: " + FormatCurrency(model_->total())));
   for (QWidget* w : std::initializer_list<QWidget*>{listView1_, lblTitle_, lblTotal_, lblNote_}) w->show();
 }
 
 void frmAuditLedgers::displayMasterLedger(int part) {
-  auto records = std::make_shared<const std::vector<TransactionRecord>>(ReadIncome(session_, "SetUpGrid1 frmAuditLedgers"));
-  if (records->empty()) return session_.dialogs.beep();
-  ranges_ = DisplayRanges(static_cast<std::int64_t>(records->size()));
+  std::vector<NumberedTransaction> rows;
+  const TransactionSource source = TransFileSource(session_, "SetUpGrid1 frmAuditLedgers");
+  // The count as TRANS.DAT holds it now, then the part's records in one pass.
+  if (!CountIncome(session_, "SetUpGrid1 frmAuditLedgers")) return;
+  if (session_.transactionCount < 1) return session_.dialogs.beep();
+  ranges_ = DisplayRanges(session_.transactionCount);
   if (part < 0 || part >= static_cast<int>(ranges_.size())) part = 0;
   const TransactionRange range = ranges_[static_cast<std::size_t>(part)];
   fraRange_->setVisible(ranges_.size() > 1);
@@ -337,11 +332,13 @@ void frmAuditLedgers::displayMasterLedger(int part) {
       optRange_[i]->setText(QStringLiteral("%1 - %2").arg(ranges_[i].from).arg(ranges_[i].to));
   }
   if (ranges_.size() > 1) optRange_[static_cast<std::size_t>(part)]->setChecked(true);
-  if (range.to < range.from) {
+  if (range.to >= range.from)
+    rows = CollectTransactions(source, range, [](std::int64_t, const TransactionRecord&) { return true; });
+  if (rows.empty()) {
     session_.dialogs.show({"Income Information", {"There are no transactions to display."}});
     return;
   }
-  showRows("Master Income Ledger", std::move(records), RangeNumbers(range));
+  showRows("Master Income Ledger", std::move(rows));
 }
 
 void frmAuditLedgers::printLedgerFrame() {
@@ -362,12 +359,11 @@ void frmAuditLedgers::printLedger() {
     MsgDataEntryProblem(session_, "The START/END numbers are not valid.");
     return;
   }
-  const std::vector<TransactionRecord> records = ReadIncome(session_, "General PrintMaster frmAuditLedgers");
-  if (records.empty()) return;
+  const TransactionSource source = TransFileSource(session_, "General PrintMaster frmAuditLedgers");
   if (printCategory_ == 0)
-    PrintMasterLedger(session_, records, labels_, {*from, *to});
+    PrintMasterLedger(session_, source, labels_, {*from, *to});
   else
-    PrintCategoryLedger(session_, records, labels_, printCategory_, {*from, *to});
+    PrintCategoryLedger(session_, source, labels_, printCategory_, {*from, *to});
   fraPrint_->hide();
 }
 
@@ -382,9 +378,10 @@ void frmAuditLedgers::sendLedgerToClipboard() {
        Icon::None,
        Answer::Cancel});
   if (answer != Answer::Ok) return;
-  const std::vector<TransactionRecord> records = ReadIncome(session_, "mnuDisplayAndClipBoard frmAuditLedgers");
-  if (records.empty() || !session_.clipboard) return;
-  session_.clipboard->setText(LedgerExportText(records, labels_));
+  if (!session_.clipboard) return;
+  const std::string text = LedgerExportText(TransFileSource(session_, "mnuDisplayAndClipBoard frmAuditLedgers"), labels_);
+  if (text.empty()) return;
+  session_.clipboard->setText(text);
   std::vector<std::string> lines{"Your Master Income Ledger has been sent to", "the Windows Clipboard.", ""};
   lines.insert(lines.end(), kNineFields.begin(), kNineFields.end());
   session_.dialogs.show({"ClipBoard Confirmation", lines});
@@ -397,9 +394,8 @@ void frmAuditLedgers::makeAsciiFile() {
   if (session_.dialogs.show({"Make an ASCII FILE", {"The File name will be: " + path->string()}, Buttons::YesNo}) !=
       Answer::Yes)
     return;
-  const std::vector<TransactionRecord> records = ReadIncome(session_, "mnuDisplayAndAscii frmAuditLedgers");
-  if (records.empty()) return;
-  if (!WriteIncomeFile(session_, *path, LedgerExportText(records, labels_))) return;
+  const std::string text = LedgerExportText(TransFileSource(session_, "mnuDisplayAndAscii frmAuditLedgers"), labels_);
+  if (text.empty() || !WriteIncomeFile(session_, *path, text)) return;
   session_.dialogs.show(
       {"ASCII Confirmation", {"Your Master Income Ledger has been sent to an ASCII file as per your request."}});
 }
@@ -426,11 +422,8 @@ void frmAuditLedgers::chooseCategory(int category) {
     txtFrom_->setFocus();
     return;
   }
-  auto records = std::make_shared<const std::vector<TransactionRecord>>(ReadIncome(session_, "SetUpGrid1 frmAuditLedgers"));
-  std::vector<std::int64_t> numbers;
-  for (const NumberedTransaction& t : SelectCategory(*records, category)) numbers.push_back(t.number);
   fraRange_->hide();
-  showRows(label + " Ledger", std::move(records), std::move(numbers));
+  showRows(label + " Ledger", SelectCategory(TransFileSource(session_, "SetUpGrid1 frmAuditLedgers"), category));
   // The grid is copied once it holds the category's rows.
   if (toClipboard == Answer::Yes) sendGridToClipboard();
 }
@@ -472,26 +465,25 @@ void frmAuditLedgers::runAudit() {
     request = SpecialAudit(*answer, session_.transactionCount, refusal);
   }
   if (!request) return MsgDataEntryProblem(session_, refusal);
-  auto records = std::make_shared<const std::vector<TransactionRecord>>(ReadIncome(session_, "PrintAudit frmAuditLedgers"));
+  const TransactionSource source = TransFileSource(session_, "PrintAudit frmAuditLedgers");
   if (optPrint_->isChecked()) {
     const AccountNames names = ReadAccountNames(session_);
-    PrintAudit(session_, *records, labels_, *request, names);
+    PrintAudit(session_, source, labels_, *request, names);
     return;
   }
-  std::vector<std::int64_t> numbers;
-  for (const NumberedTransaction& t : SelectAudit(*records, *request)) numbers.push_back(t.number);
+  std::vector<NumberedTransaction> rows = SelectAudit(source, *request);
   fraAudit_->hide();
   fraRange_->hide();
-  if (numbers.empty()) {
+  if (rows.empty()) {
     session_.dialogs.show({"Income Information", {"There are no transactions to display."}});
     return;
   }
-  showRows(AuditGridTitle(*request), std::move(records), std::move(numbers));
+  showRows(AuditGridTitle(*request), std::move(rows));
 }
 
 void frmAuditLedgers::incomeAnalysis() {
   if (!haveTransactions()) return;
-  const IncomeByMonth income = SpreadAnalysis(ReadIncome(session_, "SpreadAnalysis frmAuditLedgers"));
+  const IncomeByMonth income = SpreadAnalysis(TransFileSource(session_, "SpreadAnalysis frmAuditLedgers"));
   const std::vector<std::string> lines = IncomeAnalysisLines(income, labels_);
   lstAnalysis_->clear();
   for (const std::string& line : lines) lstAnalysis_->addItem(ToQString(line));
@@ -503,7 +495,7 @@ void frmAuditLedgers::incomeAnalysis() {
 
 void frmAuditLedgers::spreadsheet() {
   if (!haveTransactions()) return;
-  PrintIncomeSpreadsheet(session_, SpreadAnalysis(ReadIncome(session_, "SpreadAnalysis frmAuditLedgers")), labels_);
+  PrintIncomeSpreadsheet(session_, SpreadAnalysis(TransFileSource(session_, "SpreadAnalysis frmAuditLedgers")), labels_);
 }
 
 void frmAuditLedgers::tuitionPotential() {

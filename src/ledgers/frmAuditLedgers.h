@@ -78,8 +78,7 @@ class frmAuditLedgers : public QMainWindow {
   void run(const std::function<void()>& body);
   void clearWindow();
   bool haveTransactions();
-  void showRows(const std::string& title, std::shared_ptr<const std::vector<TransactionRecord>> records,
-                std::vector<std::int64_t> numbers);
+  void showRows(const std::string& title, std::vector<NumberedTransaction> rows);
   void sendGridToClipboard();
   void applyAccess();
 

@@ -30,7 +30,7 @@ TEST(ApportionReports, CountSlotsOfRealClassesOfPaymentsNotVoided) {
       Apportioned(1, {{2, 700}, {3, 800}, {-4, 100}}),    // classes 3 and -4 are past the class count
       voided,
   };
-  const std::vector<ClassMonths> master = MasterApportionment(records, 2);
+  const std::vector<ClassMonths> master = MasterApportionment(RecordsSource(records), 2);
   ASSERT_EQ(master.size(), 3u);
   // October is the second column, January the fifth.
   EXPECT_EQ(master[1][1], Money::FromCents(2500));
@@ -39,7 +39,7 @@ TEST(ApportionReports, CountSlotsOfRealClassesOfPaymentsNotVoided) {
   EXPECT_EQ(master[2][4], Money::FromCents(700));
   EXPECT_EQ(master[2][12], Money::FromCents(2200));
 
-  const std::array<Money, 13> classOne = ClassIncome(records, 1);
+  const std::array<Money, 13> classOne = ClassIncome(RecordsSource(records), 1);
   EXPECT_EQ(classOne[10], Money::FromCents(2500));
   EXPECT_EQ(classOne[0], Money::FromCents(2500));
   EXPECT_EQ(SchoolYearMonth(9), 1);

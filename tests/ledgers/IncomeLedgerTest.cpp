@@ -126,21 +126,21 @@ TEST_F(PracticeYearIncome, AuditsAgreeWithTheSumsOfItsTransDat) {
   ExpectSame(Expected(raw, [&](std::size_t, const RawTransaction& t) {
                return t.year == first.year && t.month == first.month && t.day == first.day;
              }),
-             Summed(SelectAudit(records, daily)), "daily");
+             Summed(SelectAudit(RecordsSource(records), daily)), "daily");
   char month[4];
   std::snprintf(month, sizeof month, "%02d", first.month);
   const AuditRequest monthly = *MonthlyAudit(month, refusal);
   ExpectSame(Expected(raw, [&](std::size_t, const RawTransaction& t) { return t.month == first.month; }),
-             Summed(SelectAudit(records, monthly)), "monthly");
+             Summed(SelectAudit(RecordsSource(records), monthly)), "monthly");
   const std::int64_t from = static_cast<std::int64_t>(raw.size()) * 2 / 3;
   const AuditRequest special = *SpecialAudit(std::to_string(from), static_cast<std::int64_t>(raw.size()), refusal);
   const Sums specialSums = Expected(raw, [&](std::size_t i, const RawTransaction&) {
     return static_cast<std::int64_t>(i) + 1 >= from;
   });
-  ExpectSame(specialSums, Summed(SelectAudit(records, special)), "special");
+  ExpectSame(specialSums, Summed(SelectAudit(TransFileSource(session, "test"), special)), "special");
 
   // The whole period by category and month, as the analysis and spreadsheet see it.
-  const IncomeByMonth income = SpreadAnalysis(records);
+  const IncomeByMonth income = SpreadAnalysis(TransFileSource(session, "test"));
   std::int64_t all = 0;
   for (int m = 1; m <= 12; ++m) {
     std::int64_t net = 0, tax = 0;
@@ -160,7 +160,7 @@ TEST_F(PracticeYearIncome, AuditsAgreeWithTheSumsOfItsTransDat) {
   const LedgerCategoryLabels labels = LoadLedgerCategoryLabels(session, "test");
   dialogs.expect("Font Selection", Answer::Yes);
   dialogs.expect("Ok . . .");
-  ASSERT_TRUE(PrintAudit(session, records, labels, special, AccountNames({}, {})));
+  ASSERT_TRUE(PrintAudit(session, TransFileSource(session, "test"), labels, special, AccountNames({}, {})));
   std::size_t lines = 0;
   std::string totalIncome;
   for (const PrintedText& t : printer.texts) {
@@ -224,7 +224,7 @@ TEST(AuditSelection, TakesTheDayTheMonthOfEveryYearOrTheTransactionsFromANumber)
   std::string refusal;
   const auto numbers = [&](const AuditRequest& r) {
     std::vector<std::int64_t> n;
-    for (const NumberedTransaction& t : SelectAudit(records, r)) n.push_back(t.number);
+    for (const NumberedTransaction& t : SelectAudit(RecordsSource(records), r)) n.push_back(t.number);
     return n;
   };
   EXPECT_EQ(numbers(*DailyAudit("01/03/2001", refusal)), std::vector<std::int64_t>{1});
@@ -290,7 +290,7 @@ TEST_F(SmallLedger, PrintedLedgerLeavesVoidsOutAndKeepsARunningTotal) {
   dialogs.expect("Print Problem");
   dialogs.expect("Font Selection", Answer::Yes);
   dialogs.expect("Ok . . .");
-  ASSERT_TRUE(PrintMasterLedger(session, records, labels, {1, 4}));
+  ASSERT_TRUE(PrintMasterLedger(session, RecordsSource(records), labels, {1, 4}));
   EXPECT_EQ(session.print.printJobNumber, 32);
   std::vector<std::string> body;
   for (const PrintedText& t : printer.texts)

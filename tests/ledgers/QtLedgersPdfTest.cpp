@@ -61,7 +61,7 @@ struct QtLedgersPdf : ::testing::Test {
 };
 
 TEST_F(QtLedgersPdf, ADailyAuditAndAClassIncomeReportStandOnThePaper) {
-  const std::vector<TransactionRecord> records = ReadIncome(session, "test");
+  const TransactionSource records = TransFileSource(session, "test");
   const LedgerCategoryLabels labels = LoadLedgerCategoryLabels(session, "test");
   std::string refusal;
   const std::filesystem::path audit = folder.path() / "daily-audit.pdf";
