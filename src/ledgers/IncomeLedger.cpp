@@ -279,14 +279,18 @@ std::optional<std::filesystem::path> ChooseIncomeFile(const std::filesystem::pat
 
 bool WriteIncomeFile(Session& session, const std::filesystem::path& path, std::string_view text) {
   bool written = false;
-  bool created = false;
+  std::error_code error;
+  // A file this export creates and then fails to fill is taken away again.
+  bool created = !std::filesystem::exists(path, error) && !error;
   FileRoutine(session, "mnuDisplayAndAscii frmAuditLedgers", [&] {
     SharedFile file;
     file.open(path, OpenMode::ReadWriteCreate);
     file.lock(session.dialogs);
     // Another workstation drew the same name meanwhile: its file stays.
-    if (file.size() > 0) return;
-    created = true;
+    if (file.size() > 0) {
+      created = false;
+      return;
+    }
     file.replace(text);
     written = true;
   });
