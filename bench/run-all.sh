@@ -21,7 +21,8 @@ done
 
 benches=(student_file_bench student_tables_bench class_lines_bench main_window_sweeps_bench recalculation_bench
          permanent_delete_bench
-         folder_check_bench lists_bench posting_bench payment_bench class_list_bench attendance_bench)
+         folder_check_bench lists_bench posting_bench payment_bench class_list_bench attendance_bench
+         ledgers_bench)
 echo "== building the data tool and the benchmarks"
 ninja -C "$build" -j2 pavolistra-makedata "${benches[@]}" >/dev/null
 
@@ -43,7 +44,7 @@ done
 
 for bench in "${benches[@]}"; do
   echo "== $bench"
-  "$build/bench/$bench" --data "$data" "$runs"
+  QT_QPA_PLATFORM=offscreen "$build/bench/$bench" --data "$data" "$runs"
 done
 echo "== recalculation_syscalls.sh"
 bench/recalculation_syscalls.sh "$build/bench/recalculation_bench" "$data"

@@ -52,6 +52,8 @@ class frmFRD : public QMainWindow {
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
   // Where "&Apportion" leads: the apportionment window, this window disabled meanwhile.
   void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
+  // Where "&Ledgers" leads: the audits and ledgers window, this window disabled meanwhile.
+  void setLedgersWindow(std::function<void()> showLedgers) { showLedgers_ = std::move(showLedgers); }
   void setAttendanceWindow(std::function<void()> showAttendance) { showAttendance_ = std::move(showAttendance); }
 
   // The window load: the family tables and name list, the income date line;
@@ -90,6 +92,7 @@ class frmFRD : public QMainWindow {
   void lists();
   // Needs students and income transactions: the apportionment window.
   void apportion();
+  void ledgers();
   // Needs students: the attendance window, this window disabled meanwhile.
   void attendance();
   void findSelectAFamily();
@@ -188,6 +191,7 @@ class frmFRD : public QMainWindow {
   Session& session_;
   std::function<void()> showLists_;
   std::function<void()> showApportion_;
+  std::function<void()> showLedgers_;
   std::function<void()> showAttendance_;
   std::function<void()> toMainWindow_;
   std::function<void(std::int16_t)> showStudent_;

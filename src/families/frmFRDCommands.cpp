@@ -68,6 +68,16 @@ void frmFRD::apportion() {
   showApportion_();
 }
 
+// Level 1 is refused here (the Main Window's Ledgers lets it in, read only).
+void frmFRD::ledgers() {
+  if (session_.studentCount < 1) return session_.dialogs.beep();
+  if (session_.accessMode == AccessMode::ReadOnly) return MsgLevel2Only(session_);
+  updateCurrentFamily();
+  if (!showLedgers_) return;
+  setEnabled(false);
+  showLedgers_();
+}
+
 void frmFRD::attendance() {
   if (session_.studentCount < 1) {
     MsgNoStudents(session_);

@@ -20,7 +20,7 @@ namespace {
 // the other working windows).
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuQuery", "cmdMenu4", "cmdMenu6",
+    "mnuQuery", "cmdMenu4",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };
@@ -183,7 +183,7 @@ QWidget* frmFRD::buildButtons() {
       {11, "<", " Previous Family ", &frmFRD::previousFamily},
       {13, ">", " Next Family ", &frmFRD::nextFamily},
       {4, "&AR", " Accounts Receivable ", nullptr},
-      {6, "&Ledgers", " Audits And Ledgers ", nullptr},
+      {6, "&Ledgers", " Audits And Ledgers ", &frmFRD::ledgers},
       {7, "&Posting", " Income Categories ", &frmFRD::incomeCategories},
       {9, "Atte&nd", " Attendance ", &frmFRD::attendance},
       {10, "Lis&ts", " Lists ", &frmFRD::lists},

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include "billing/TransactionFile.h"
 #include "classes/ClassFile.h"
+#include "ledgers/ApportionReports.h"
 #include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
 #include "records/MoneyText.h"
@@ -35,16 +37,6 @@ namespace {
 constexpr int kWidthTwips = 9605;
 constexpr int kHeightTwips = 7000;
 
-// The reports whose building later work brings. Enabling one is removing it
-// here and connecting it.
-constexpr std::string_view kLaterCommands[] = {
-    "cmdDisplayClass", "cmdPrintClass", "cmdDisplayMaster", "cmdPrintMaster",
-    "mnuClassDisplay", "mnuClassPrint", "mnuMasterDisplay", "mnuMasterPrint",
-};
-
-bool IsLaterCommand(std::string_view name) {
-  return std::find(std::begin(kLaterCommands), std::end(kLaterCommands), name) != std::end(kLaterCommands);
-}
 
 const char* const kHelpLines =
     "      TO CHANGE A DISTRIBUTION\n"
@@ -81,10 +73,6 @@ void frmApportion1::buildMenus() {
   const auto add = [this](QMenu* menu, const char* name, const QString& caption, std::function<void()> body,
                           const QKeySequence& shortcut = {}) {
     QAction* action = MenuCommand(menu, name, caption, shortcut);
-    if (IsLaterCommand(name)) {
-      action->setEnabled(false);
-      return;
-    }
     connect(action, &QAction::triggered, this, [this, body] { run(body); });
   };
   QMenuBar* bar = menuBar();
@@ -94,12 +82,12 @@ void frmApportion1::buildMenus() {
       [this] { showTransaction(shown_); });
   QMenu* classReport = options->addMenu(QStringLiteral("&Class Income Report"));
   classReport->setObjectName(QStringLiteral("mnuClassReport"));
-  add(classReport, "mnuClassDisplay", QStringLiteral("&Display"), {});
-  add(classReport, "mnuClassPrint", QStringLiteral("&Print"), {});
+  add(classReport, "mnuClassDisplay", QStringLiteral("&Display"), [this] { classIncomeReport(false); });
+  add(classReport, "mnuClassPrint", QStringLiteral("&Print"), [this] { classIncomeReport(true); });
   QMenu* master = options->addMenu(QStringLiteral("&Master Apportionment Report"));
   master->setObjectName(QStringLiteral("mnuMasterReport"));
-  add(master, "mnuMasterDisplay", QStringLiteral("&Display"), {});
-  add(master, "mnuMasterPrint", QStringLiteral("&Print"), {});
+  add(master, "mnuMasterDisplay", QStringLiteral("&Display"), [this] { masterReport(false); });
+  add(master, "mnuMasterPrint", QStringLiteral("&Print"), [this] { masterReport(true); });
 
   QMenu* goTo = bar->addMenu(QStringLiteral("&GoTo"));
   goTo->setObjectName(QStringLiteral("mnuGoTo"));
@@ -123,17 +111,14 @@ QWidget* frmApportion1::buildBody() {
                           const QKeySequence& shortcut = {}) {
     QPushButton* b = CommandButton(body, name, caption);
     if (!shortcut.isEmpty()) b->setShortcut(shortcut);
-    if (IsLaterCommand(name))
-      b->setEnabled(false);
-    else
-      connect(b, &QPushButton::clicked, this, [this, command] { run(command); });
+    connect(b, &QPushButton::clicked, this, [this, command] { run(command); });
     buttons->addWidget(b);
     return b;
   };
-  button("cmdDisplayClass", QStringLiteral("&Display Class"), {});
-  button("cmdPrintClass", QStringLiteral("&Print Class"), {});
-  button("cmdDisplayMaster", QStringLiteral("Display &Master"), {});
-  button("cmdPrintMaster", QStringLiteral("Print &Master"), {});
+  button("cmdDisplayClass", QStringLiteral("&Display Class"), [this] { classIncomeReport(false); });
+  button("cmdPrintClass", QStringLiteral("&Print Class"), [this] { classIncomeReport(true); });
+  button("cmdDisplayMaster", QStringLiteral("Display &Master"), [this] { masterReport(false); });
+  button("cmdPrintMaster", QStringLiteral("Print &Master"), [this] { masterReport(true); });
   button("cmdPrevious", QStringLiteral("<"), [this] { previousTransaction(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
   button("cmdNext", QStringLiteral(">"), [this] { nextTransaction(); }, QKeySequence(Qt::CTRL | Qt::Key_X));
   button("cmdSelect", QStringLiteral("&Select"), [this] { selectTransaction(); });
@@ -206,7 +191,24 @@ QWidget* frmApportion1::buildBody() {
   changeLayout->addWidget(cmdSave_, 2, 0);
   changeLayout->addWidget(cmdCancel_, 2, 1);
 
+  lstReport_ = new QListWidget(body);
+  lstReport_->setObjectName(QStringLiteral("lstReport"));
+  lstReport_->setFont(fixed);
+  lstReport_->setMinimumSize(TwipsToPixels(6655, logicalDpiX()), TwipsToPixels(5420, logicalDpiY()));
+  lstReport_->hide();
+  listView2_ = new QTreeWidget(body);
+  listView2_->setObjectName(QStringLiteral("ListView2"));
+  listView2_->setRootIsDecorated(false);
+  listView2_->setHeaderLabels({QStringLiteral("Class"), QStringLiteral("September"), QStringLiteral("October"),
+                               QStringLiteral("November"), QStringLiteral("December"), QStringLiteral("January"),
+                               QStringLiteral("February"), QStringLiteral("March"), QStringLiteral("April"),
+                               QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"),
+                               QStringLiteral("August"), QStringLiteral("TOTAL")});
+  listView2_->hide();
+
   auto* middle = new QHBoxLayout;
+  middle->addWidget(lstReport_);
+  middle->addWidget(listView2_, 1);
   middle->addWidget(help);
   middle->addWidget(listView1_);
   middle->addWidget(change, 0, Qt::AlignTop);
@@ -242,6 +244,7 @@ void frmApportion1::open(char from) {
 
 void frmApportion1::showTransaction(std::int64_t number) {
   if (!trans_.locked()) return;
+  showReport(nullptr);
   FileRoutine(session_, "Form frmApportion1", [&] {
     session_.transactionCount = trans_.count();
     if (number < 1 || number > session_.transactionCount) return;
@@ -355,10 +358,57 @@ void frmApportion1::saveSlot() {
 
 void frmApportion1::cancelChange() { setChanging(false); }
 
+void frmApportion1::showReport(QWidget* report) {
+  for (QWidget* w : std::initializer_list<QWidget*>{lstReport_, listView2_}) w->setVisible(w == report);
+}
+
+void frmApportion1::classIncomeReport(bool print) {
+  const std::vector<ClassRecord> classes = ReadAllClasses(session_, "LoadClasses frmApportion1");
+  const std::optional<std::string> answer = session_.dialogs.input(
+      {"Enter the number of the class for which you want\r\na Class Income Distribution Report.",
+       "Report for What Class?"});
+  if (!answer || answer->find_first_not_of(' ') == std::string::npos) return;
+  const std::optional<std::int64_t> chosen = ReadTypedWhole(*answer);
+  if (!chosen || *chosen < 1 || *chosen > static_cast<std::int64_t>(classes.size())) return session_.dialogs.beep();
+  const int cls = static_cast<int>(*chosen);
+  const std::string description = ClassDescriptionLine(cls, classes[static_cast<std::size_t>(cls - 1)]);
+  const std::array<Money, 13> income = ClassIncome(HeldTransSource(session_, trans_, "Form frmApportion1"), cls);
+  if (print) {
+    PrintClassIncomeReport(session_, income, description);
+    return;
+  }
+  lstReport_->clear();
+  for (const std::string& line : ClassIncomeLines(income, description)) lstReport_->addItem(ToQString(line));
+  showReport(lstReport_);
+}
+
+void frmApportion1::masterReport(bool print) {
+  const std::vector<ClassRecord> classes = ReadAllClasses(session_, "LoadClasses frmApportion1");
+  const std::vector<ClassMonths> sums =
+      MasterApportionment(HeldTransSource(session_, trans_, "MasterReport frmApportion1"),
+                          static_cast<std::int64_t>(classes.size()));
+  if (print) {
+    PrintMasterApportionment(session_, sums, classes);
+    return;
+  }
+  listView2_->clear();
+  QList<QTreeWidgetItem*> items;
+  for (std::size_t cls = 1; cls < sums.size(); ++cls) {
+    QStringList texts;
+    for (const std::string& text : MasterApportionmentRow(static_cast<int>(cls), sums[cls])) texts << ToQString(text);
+    auto* item = new QTreeWidgetItem(texts);
+    for (int column = 1; column < texts.size(); ++column) item->setTextAlignment(column, Qt::AlignRight);
+    items << item;
+  }
+  listView2_->addTopLevelItems(items);
+  showReport(listView2_);
+}
+
 void frmApportion1::printerAdjustment() { ShowNudge(session_, "Portion", this); }
 
 void frmApportion1::leave(char to) {
   setChanging(false);
+  showReport(nullptr);
   shown_ = 0;
   record_ = TransactionRecord{};
   listView1_->clear();

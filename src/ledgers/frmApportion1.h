@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -41,6 +42,9 @@ class frmApportion1 : public QMainWindow {
   void changeSlot(int row);
   void saveSlot();
   void cancelChange();
+  // The Class Income Report and the Master Apportionment Report, displayed or printed.
+  void classIncomeReport(bool print);
+  void masterReport(bool print);
   void printerAdjustment();
   void leave(char to);
 
@@ -58,6 +62,8 @@ class frmApportion1 : public QMainWindow {
   void showTransaction(std::int64_t number);
   void showDistribution();
   void setChanging(bool changing);
+  // Shows `report` (null: neither) in place of the other report.
+  void showReport(QWidget* report);
 
   Session& session_;
   ApportionDoors doors_;
@@ -81,6 +87,8 @@ class frmApportion1 : public QMainWindow {
   QLineEdit* txtAmount_;
   QPushButton* cmdSave_;
   QPushButton* cmdCancel_;
+  QListWidget* lstReport_;
+  QTreeWidget* listView2_;
 };
 
 }  // namespace pv

@@ -3,6 +3,7 @@
 #include "attendance/frmAttend.h"
 #include "families/frmFRD.h"
 #include "ledgers/frmApportion1.h"
+#include "ledgers/frmAuditLedgers.h"
 #include "reports/frmLists.h"
 #include "startup/frmMain.h"
 #include "startup/frmPassWord.h"
@@ -46,6 +47,8 @@ void QtStartupWindows::connectDisplays() {
   if (frd_) frd_->setAttendanceWindow([this] { showAttendance(*session_, 'F', 0); });
   if (srd_) srd_->setApportionWindow([this] { showApportion(*session_, 'S'); });
   if (frd_) frd_->setApportionWindow([this] { showApportion(*session_, 'F'); });
+  if (srd_) srd_->setLedgersWindow([this] { showLedgers(*session_, 'S'); });
+  if (frd_) frd_->setLedgersWindow([this] { showLedgers(*session_, 'F'); });
   if (frd_) frd_->setListsWindow([this] { showLists(*session_, 'F'); });
   if (srd_)
     srd_->setFamilyDisplay(
@@ -109,6 +112,21 @@ void QtStartupWindows::showApportion(Session& session, char from) {
                                                                          },
                                                                          [this] { backToMainWindow(); }});
   apportion_->open(from);
+}
+
+// Leaving the audits and ledgers window shows the SRD or the FRD at the
+// account of a grid row clicked (0: their own), or the Main Window.
+void QtStartupWindows::showLedgers(Session& session, char from) {
+  if (!ledgers_)
+    ledgers_ = std::make_unique<frmAuditLedgers>(
+        session, AuditDoors{[this](std::int16_t studentNumber) {
+                              if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
+                            },
+                            [this](std::int16_t familyNumber) {
+                              if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
+                            },
+                            [this] { backToMainWindow(); }});
+  ledgers_->open(from);
 }
 
 void QtStartupWindows::backToMainWindow() {

@@ -120,7 +120,7 @@ void frmMain::buildToolBar() {
       {"FRD", "FRD-F6", " F6 For The Family Record Display ", &frmMain::familyRecordDisplay},
       {"AR", "&AR", " Accounts Receivable / Statements ", nullptr},
       {"Apportion", "App&or", " Apportion Your Tuition Income ", &frmMain::apportion},
-      {"Ledgers", "&Ledgers", " Audits, Income Ledgers, Financial Reports ", nullptr},
+      {"Ledgers", "&Ledgers", " Audits, Income Ledgers, Financial Reports ", &frmMain::ledgers},
       {"Posting", "&Posting", " Create / Change Income Categories; &Post Charges ", &frmMain::openPosting},
       {"Attend", "Atte&nd", " Mark and Report Attendance ", &frmMain::attendance},
       {"Lists", "Lis&ts", " Student Lists/Rosters/Reports/Record Cards ", &frmMain::lists},
@@ -223,7 +223,8 @@ void frmMain::buildMenus() {
   addFutureCommand(mnuGoTo_, "mnuAR", QStringLiteral("   &AR (Accounts Receivable)"), QKeySequence(Qt::CTRL | Qt::Key_A));
   addCommand(mnuGoTo_, "mnuApportion", QStringLiteral("   App&ortion"), QKeySequence(Qt::CTRL | Qt::Key_O),
              &frmMain::apportion);
-  addFutureCommand(mnuGoTo_, "mnuLedgers", QStringLiteral("   &Ledgers"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  addCommand(mnuGoTo_, "mnuLedgers", QStringLiteral("   &Ledgers"), QKeySequence(Qt::CTRL | Qt::Key_L),
+             &frmMain::ledgers);
   addCommand(mnuGoTo_, "mnuPosting", QStringLiteral("   Income Categories/&Posting"),
              QKeySequence(Qt::CTRL | Qt::Key_P), &frmMain::openPosting);
   addCommand(mnuGoTo_, "mnuAttendance", QStringLiteral("   Atte&ndance"), QKeySequence(Qt::CTRL | Qt::Key_N),

@@ -63,6 +63,7 @@ class frmMain : public QMainWindow {
   void attendance();
   // With income transactions: the apportionment window, this window disabled meanwhile.
   void apportion();
+  void ledgers();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();

@@ -210,6 +210,11 @@ void frmMain::apportion() {
   windows_.showApportion(session_, 'M');
 }
 
+void frmMain::ledgers() {
+  setEnabled(false);
+  windows_.showLedgers(session_, 'M');
+}
+
 void frmMain::openReminder() {
   run([&] { ShowReminder(session_, this); });
 }

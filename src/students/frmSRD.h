@@ -48,6 +48,8 @@ class frmSRD : public QMainWindow {
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
   // Where "&Apportion" leads: the apportionment window, this window disabled meanwhile.
   void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
+  // Where "&Ledgers" leads: the audits and ledgers window, this window disabled meanwhile.
+  void setLedgersWindow(std::function<void()> showLedgers) { showLedgers_ = std::move(showLedgers); }
   // The attendance window, handed the student shown.
   void setAttendanceWindow(std::function<void(std::int16_t)> showAttendance) {
     showAttendance_ = std::move(showAttendance);
@@ -88,6 +90,7 @@ class frmSRD : public QMainWindow {
   void lists();
   // With income transactions: the apportionment window.
   void apportion();
+  void ledgers();
   void attendance();
   // A click on the family number: the family display at the student's family.
   void studentsFamily();
@@ -209,6 +212,7 @@ class frmSRD : public QMainWindow {
   std::function<void()> postingDateChanged_;
   std::function<void()> showLists_;
   std::function<void()> showApportion_;
+  std::function<void()> showLedgers_;
   std::function<void(std::int16_t)> showAttendance_;
 
   StudentRecord current_;

@@ -62,6 +62,17 @@ void frmSRD::apportion() {
   showApportion_();
 }
 
+// Level 1 is refused here (the Main Window's Ledgers lets it in, read only).
+void frmSRD::ledgers() {
+  if (session_.studentCount < 1) return session_.dialogs.beep();
+  if (session_.accessMode == AccessMode::ReadOnly) return MsgLevel2Only(session_);
+  updateCurrentStudent();
+  if (!showLedgers_) return;
+  picStudent_->hide();
+  setEnabled(false);
+  showLedgers_();
+}
+
 // The student is written back first; the attendance window shows its record.
 void frmSRD::attendance() {
   updateCurrentStudent();

@@ -19,7 +19,7 @@ namespace {
 // accounts receivable and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuQuery", "cmdAR", "cmdLedgers",
+    "mnuQuery", "cmdAR",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -210,7 +210,7 @@ QWidget* frmSRD::buildButtons() {
                                &frmSRD::nextStudent));
   windows->addWidget(addButton("cmdAR", QStringLiteral("&AR"), QStringLiteral(" Accounts Receivable "), nullptr));
   windows->addWidget(addButton("cmdLedgers", QStringLiteral("&Ledgers"), QStringLiteral(" Audits And Ledgers "),
-                               nullptr));
+                               &frmSRD::ledgers));
   windows->addWidget(addButton("cmdPosting", QStringLiteral("&Posting"), QStringLiteral(" Income Categories "),
                                &frmSRD::incomeCategories));
   windows->addWidget(addButton("cmdAttend", QStringLiteral("Atte&nd"), QStringLiteral(" Attendance "), &frmSRD::attendance));

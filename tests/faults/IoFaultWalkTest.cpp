@@ -48,6 +48,7 @@
 #include "ledgers/Apportionment.h"
 #include "families/FamilyRegistration.h"
 #include "families/FamilyUpdate.h"
+#include "ledgers/IncomeLedger.h"
 #include "records/DataFiles.h"
 #include "records/FamilyLookup.h"
 #include "records/FileErrors.h"
@@ -677,6 +678,12 @@ std::vector<Operation> Operations() {
        [](Workstation& w) {
          return WriteListFile(w.session, "lst1_DblClick frmLists", ClassRosterPath(w.session, 1), w.listText);
        }},
+      {"income ledger file (Inc<n>.txt)",
+       [](Workstation& w) {
+         w.listText = LedgerExportText(TransFileSource(w.session, "walk"), LoadLedgerCategoryLabels(w.session, "walk"));
+         ASSERT_FALSE(w.listText.empty());
+       },
+       [](Workstation& w) { return WriteIncomeFile(w.session, w.data("Inc17.txt"), w.listText); }},
       {"start-up",
        [](Workstation& w) {
          // Prices changed since the last start: the pass rewrites both files.

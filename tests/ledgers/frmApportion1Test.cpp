@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -176,6 +177,45 @@ TEST_F(frmApportion1Test, TransDatIsHeldUntilTheWindowIsLeft) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(other.tryLock());
   other.unlock();
+}
+
+}  // namespace
+}  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST_F(frmApportion1Test, TheClassAndMasterReportsSumTheSlotsByMonth) {
+  // Transaction 1 (October) apportions 12.50 to class 2.
+  ClickRow(0);
+  Type("txtClass", "2");
+  Type("txtAmount", "12.50");
+  dialogs.expect("Ok . . .");
+  Click("cmdSave");
+
+  dialogs.expectInput("2");
+  Click("cmdDisplayClass");
+  EXPECT_EQ(dialogs.inputsShown.back().title, "Report for What Class?");
+  auto* list = FindControl<QListWidget>(window.get(), "lstReport");
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(list->item(0)->text(), "Class Income Apportionment Report");
+  EXPECT_EQ(list->item(11)->text(), QString(17, ' ') + "October        $12.50");
+  EXPECT_TRUE(list->item(list->count() - 1)->text().startsWith("  2 Wed"));
+  // A class past the class count only beeps.
+  const int beeps = dialogs.beeps;
+  dialogs.expectInput("3");
+  Click("cmdDisplayClass");
+  EXPECT_EQ(dialogs.beeps, beeps + 1);
+
+  Click("cmdDisplayMaster");
+  auto* master = FindControl<QTreeWidget>(window.get(), "ListView2");
+  ASSERT_TRUE(master->isVisible());
+  ASSERT_EQ(master->topLevelItemCount(), 2);
+  EXPECT_EQ(master->topLevelItem(1)->text(0), "  2");
+  EXPECT_EQ(master->topLevelItem(1)->text(2), "$12.50");  // October, the second month
+  EXPECT_EQ(master->topLevelItem(1)->text(13), "$12.50");
+  EXPECT_EQ(master->topLevelItem(0)->text(13), "$0.00");
+  EXPECT_FALSE(list->isVisible());
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "attendance/frmAttend.h"
 #include "billing/TransactionRecord.h"
 #include "ledgers/frmApportion1.h"
+#include "ledgers/QtLedgerModel.h"
+#include "ledgers/frmAuditLedgers.h"
 #include <QPlainTextEdit>
 
 #include <QAbstractItemView>
@@ -604,6 +606,71 @@ TEST_F(frmMainTest, TheApportionWindowOpensFromEachWindowWithIncomeTransactions)
   test::FindControl<QPushButton>(windows.apportionWindow(), "cmdEsc")->click();
   EXPECT_TRUE(frd->isEnabled());
   test::FindControl<QPushButton>(frd, "cmdEsc")->click();
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmMainTest, TheLedgersWindowOpensFromEachWindowAndRefusesLevelOneFromTheRecordDisplays) {
+  test::TempFolder program;
+  session.settings.programFolder = program.path().string();
+  session.dataFolder = ComputeDataFolder(session.settings);
+  std::filesystem::create_directories(session.dataFolder);
+  frmMain* main = Show();
+  StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
+  ada.StudentNumber = 7;
+  test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
+  test::WriteBytes(session.dataFolder / kFamilyFile.name,
+                   EncodeFamilyRecord(NewFamilyRecord("Lane, Ada", 40, session.settings)));
+  TransactionRecord payment;
+  payment.AccountCode = 7;
+  payment.CategoryNumber = 1;
+  payment.AllocatedAmount = Money::FromCents(4000);
+  test::WriteBytes(session.dataFolder / kTransFile.name, EncodeTransactionRecord(payment));
+  windows.loadStudentDisplay(session);
+  session.knownStudentCount = session.studentCount;
+  windows.loadFamilyDisplay(session);
+  session.knownFamilyCount = session.familyCount;
+  frmSRD* srd = windows.studentDisplay();
+  frmFRD* frd = windows.familyDisplay();
+
+  EXPECT_EQ(Command("mnuLedgers")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+  Command("tbrLedgers")->trigger();
+  ASSERT_NE(windows.ledgersWindow(), nullptr);
+  EXPECT_TRUE(windows.ledgersWindow()->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_EQ(windows.ledgersWindow()->ledgerModel()->rowCount(), 1);
+  test::FindControl<QPushButton>(windows.ledgersWindow(), "cmdEsc")->click();  // the grid
+  test::FindControl<QPushButton>(windows.ledgersWindow(), "cmdEsc")->click();  // the window
+  EXPECT_FALSE(windows.ledgersWindow()->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+
+  Command("tbrSRD")->trigger();
+  test::FindControl<QPushButton>(srd, "cmdLedgers")->click();
+  EXPECT_FALSE(srd->isEnabled());
+  test::FindControl<QAction>(windows.ledgersWindow(), "mnuSRD")->trigger();
+  EXPECT_TRUE(srd->isEnabled());
+  test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+  Command("tbrFRD")->trigger();
+  test::FindControl<QPushButton>(frd, "cmdMenu6")->click();
+  EXPECT_FALSE(frd->isEnabled());
+  test::FindControl<QAction>(windows.ledgersWindow(), "mnuFRD")->trigger();
+  EXPECT_TRUE(frd->isEnabled());
+
+  // Level 1: the record displays refuse; the Main Window lets it in to the daily audit.
+  session.accessMode = AccessMode::ReadOnly;
+  dialogs.expect("Access Problem");
+  test::FindControl<QPushButton>(frd, "cmdMenu6")->click();
+  EXPECT_TRUE(frd->isEnabled());
+  test::FindControl<QPushButton>(frd, "cmdEsc")->click();
+  Command("tbrSRD")->trigger();
+  dialogs.expect("Access Problem");
+  test::FindControl<QPushButton>(srd, "cmdLedgers")->click();
+  EXPECT_TRUE(srd->isEnabled());
+  test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+  Command("mnuLedgers")->trigger();
+  EXPECT_TRUE(windows.ledgersWindow()->isVisible());
+  EXPECT_EQ(windows.ledgersWindow()->ledgerModel()->rowCount(), 0);
+  test::FindControl<QAction>(windows.ledgersWindow(), "mnuMainWindow")->trigger();
   EXPECT_TRUE(main->isEnabled());
   EXPECT_TRUE(dialogs.done());
 }
