@@ -4,6 +4,7 @@
 #include "families/frmFRD.h"
 #include "ledgers/frmApportion1.h"
 #include "reports/frmLists.h"
+#include "reports/frmQuery.h"
 #include "startup/frmMain.h"
 #include "startup/frmPassWord.h"
 #include "students/frmSRD.h"
@@ -47,6 +48,8 @@ void QtStartupWindows::connectDisplays() {
   if (srd_) srd_->setApportionWindow([this] { showApportion(*session_, 'S'); });
   if (frd_) frd_->setApportionWindow([this] { showApportion(*session_, 'F'); });
   if (frd_) frd_->setListsWindow([this] { showLists(*session_, 'F'); });
+  if (srd_) srd_->setQueryWindow([this] { showQuery(*session_, 'S'); });
+  if (frd_) frd_->setQueryWindow([this] { showQuery(*session_, 'F'); });
   if (srd_)
     srd_->setFamilyDisplay(
         [this](std::int16_t familyNumber) {
@@ -81,6 +84,20 @@ void QtStartupWindows::showLists(Session& session, char from) {
                                                             },
                                                             [this] { backToMainWindow(); }});
   lists_->open(from);
+}
+
+// Leaving the Query window shows the SRD or the FRD at a number (0: its own
+// record, read again), or the Main Window.
+void QtStartupWindows::showQuery(Session& session, char from) {
+  if (!query_)
+    query_ = std::make_unique<frmQuery>(session, QueryDoors{[this](std::int16_t studentNumber) {
+                                                              if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
+                                                            },
+                                                            [this](std::int16_t familyNumber) {
+                                                              if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
+                                                            },
+                                                            [this] { backToMainWindow(); }});
+  query_->open(from);
 }
 
 // Leaving the attendance window shows the SRD at its own student, the FRD at
