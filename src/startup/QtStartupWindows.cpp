@@ -82,7 +82,10 @@ void QtStartupWindows::showLists(Session& session, char from) {
                                                             [this] {
                                                               if (frd_) frd_->showFamilyFromStudentDisplay(0);
                                                             },
-                                                            [this] { backToMainWindow(); }});
+                                                            [this] { backToMainWindow(); },
+                                                            [this](std::int16_t familyNumber) {
+                                                              if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
+                                                            }});
   lists_->open(from);
 }
 

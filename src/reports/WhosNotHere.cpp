@@ -1,0 +1,102 @@
+#include "reports/WhosNotHere.h"
+
+#include <unordered_set>
+
+#include "records/DataFiles.h"
+#include "records/FileNames.h"
+#include "records/FileRoutine.h"
+#include "records/MessageBoxes.h"
+#include "records/TextCase.h"
+#include "reports/ListPrinting.h"
+#include "reports/MasterLists.h"
+#include "reports/OtherLists.h"
+#include "startup/ReportFrame.h"
+
+namespace pv {
+namespace {
+
+constexpr const char* kTitle = "Who's Not Here?";
+constexpr const char* kLocation = "mnuWhoseNotHere_Click frmLists";
+
+// The earlier year's students, read without making anything; nullopt when
+// its folder or file is not there.
+std::optional<std::vector<StudentRecord>> ReadEarlierYear(Session& session, const std::string& year) {
+  Settings earlier = session.settings;
+  earlier.yearName = year;
+  const std::filesystem::path path = ComputeDataFolder(earlier) / kStudentsFile.name;
+  std::optional<std::vector<StudentRecord>> students;
+  FileRoutine(session, kLocation, [&] {
+    RecordFile file;
+    if (!OpenToRead(file, path, kStudentRecordLength)) return;
+    file.lock(session.dialogs);
+    const std::string bytes = file.readAll();
+    file.close();
+    students.emplace();
+    for (std::size_t at = 0; at + kStudentRecordLength <= bytes.size(); at += kStudentRecordLength)
+      students->push_back(DecodeStudentRecord(std::string_view(bytes).substr(at, kStudentRecordLength)));
+  });
+  return students;
+}
+
+}  // namespace
+
+std::vector<std::string> NotHereLines(const std::vector<StudentRecord>& earlier,
+                                      const std::vector<StudentRecord>& current, const std::string& earlierYear,
+                                      const std::string& currentYear) {
+  std::unordered_set<std::int16_t> here;
+  for (const StudentRecord& s : current) here.insert(s.StudentNumber);
+  std::vector<std::string> lines;
+  for (const StudentRecord& s : earlier) {
+    if (here.count(s.StudentNumber) != 0) continue;
+    lines.push_back(Fit(s.StudentName, 25) + "  " + Number5(s.StudentNumber) + "  " + s.Phone1 + "   " + s.Phone2 +
+                    "   " + s.Phone3);
+  }
+  lines.push_back("      Here are " + std::to_string(lines.size()) + " students from " + earlierYear +
+                  " who are not here in " + currentYear + ".");
+  SortLinesNoCase(lines);
+  return lines;
+}
+
+std::vector<std::string> WhosNotHere(Session& session) {
+  const std::string current = session.yearName();
+  if (session.dialogs.show({kTitle,
+                            {"This operation will list all active students from a previous year",
+                             "who are not currently registered in " + current + ", Studio " +
+                                 std::to_string(session.locationNumber()) + ".",
+                             "The search is by Student Number.", "", "Is this what you want to do?"},
+                            Buttons::YesNo}) != Answer::Yes)
+    return {};
+  const std::optional<std::string> answer = session.dialogs.input(
+      {"If you want Pavolistra to check a previous year to find out what active students were here then, but are "
+       "not here now, then enter the previous year below.",
+       kTitle});
+  if (!answer || answer->empty()) return {};
+  std::string year;
+  for (const std::string& name : session.settings.yearNames)
+    if (!name.empty() && UpperCase(name) == UpperCase(*answer)) year = name;
+  const auto notFound = [&] {
+    MsgDataEntryProblem(session, "Pavolistra can not find the year you entered.");
+    return std::vector<std::string>{};
+  };
+  if (year.empty()) return notFound();
+  std::optional<std::vector<StudentRecord>> earlier;
+  const std::vector<StudentRecord> now = ReadStudents(session, kLocation);
+  if (year == current)
+    earlier = now;
+  else
+    earlier = ReadEarlierYear(session, year);
+  if (!earlier) return notFound();
+  return NotHereLines(*earlier, now, year, current);
+}
+
+void AskPrintNotHere(Session& session, const std::vector<std::string>& lines) {
+  if (session.dialogs.show({kTitle, {"Would you like this list sent to your printer?"}, Buttons::YesNo}) !=
+      Answer::Yes)
+    return;
+  if (!ChooseJobFont(session, kNotHereJob, "Courier  or  CourierNew", 10)) return;
+  PrintPlainList(session, kTitle, session.print.horizontalAdjustment + 6, lines);
+  PrintFooter(session);
+  MsgOperationComplete(session);
+}
+
+}  // namespace pv
