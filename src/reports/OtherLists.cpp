@@ -61,11 +61,6 @@ std::unordered_map<std::int16_t, std::string> ReadAddresses(Session& session, st
   return addresses;
 }
 
-std::string WithoutDoubleQuotes(std::string text) {
-  std::replace(text.begin(), text.end(), '"', '\'');
-  return text;
-}
-
 }  // namespace
 
 void SortLinesNoCase(std::vector<std::string>& lines) {
@@ -194,7 +189,8 @@ std::vector<EmailEntry> ReadEmailEntries(Session& session, std::string_view loca
 
 std::string EmailFileText(const std::vector<EmailEntry>& entries) {
   TextRecordWriter writer;
-  for (const EmailEntry& e : entries) writer.write({WithoutDoubleQuotes(e.name), WithoutDoubleQuotes(e.address)});
+  // The quoted write stores a '"' typed into a name as "'", so the line stays whole.
+  for (const EmailEntry& e : entries) writer.write({e.name, e.address});
   return writer.text();
 }
 

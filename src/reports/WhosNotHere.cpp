@@ -48,8 +48,8 @@ std::vector<std::string> NotHereLines(const std::vector<StudentRecord>& earlier,
   std::vector<std::string> lines;
   for (const StudentRecord& s : earlier) {
     if (here.count(s.StudentNumber) != 0) continue;
-    lines.push_back(Fit(s.StudentName, 25) + "  " + Number5(s.StudentNumber) + "  " + s.Phone1 + "   " + s.Phone2 +
-                    "   " + s.Phone3);
+    lines.push_back(Fit(s.StudentName, 25) + "  " + Number5(s.StudentNumber) + "  " + Fit(s.Phone1, 12) + "   " +
+                    Fit(s.Phone2, 12) + "   " + Fit(s.Phone3, 12));
   }
   lines.push_back("      Here are " + std::to_string(lines.size()) + " students from " + earlierYear +
                   " who are not here in " + currentYear + ".");
