@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "classes/ClassFile.h"
+#include "records/DisplayNames.h"
 #include "records/EmailRecord.h"
 #include "records/FileErrors.h"
 #include "records/FileNames.h"
@@ -17,6 +18,7 @@
 #include "records/TextCase.h"
 #include "records/TextFile.h"
 #include "records/TextRecords.h"
+#include "reports/LabelSheet.h"
 #include "reports/ListPrinting.h"
 #include "reports/MasterLists.h"
 #include "reports/QuerySearches.h"
@@ -166,6 +168,31 @@ void PrintBirthdaysByClass(Session& session, int month, const std::vector<int>& 
     }
     PrintFooter(session);
   }
+}
+
+void PrintBirthdayLabels(Session& session, int month, LabelStock stock) {
+  const std::vector<StudentRecord> students = ReadStudentsInNameOrder(session, "cmdPrintLabels_Click frmLists");
+  std::vector<const StudentRecord*> born;
+  for (const StudentRecord* s : AllListedStudents(students))
+    if (BirthMonth(*s) == month) born.push_back(s);
+  std::stable_sort(born.begin(), born.end(), [](const StudentRecord* a, const StudentRecord* b) {
+    return UpperCase(Fit(a->StudentName, 30)) < UpperCase(Fit(b->StudentName, 30));
+  });
+  Printer& printer = *session.printer;
+  printer.setFont(session.print.chosenFont, session.print.chosenFontSize);
+  // Continuous form's first label stands one inch from the top (at an
+  // adjustment of 0): eight steps of 90 twips below the sheets' first label.
+  const int vertical = session.print.verticalAdjustment + (stock == LabelStock::ContinuousForm ? 8 : 0);
+  LabelSheet sheet(printer, stock, static_cast<std::int16_t>(vertical), session.print.horizontalAdjustment);
+  for (const StudentRecord* s : born) {
+    sheet.startLabel();
+    sheet.line(NameInDisplayOrder(s->StudentName));
+    sheet.line(Fit(s->Address, 30));
+    sheet.line(TrailingTrimmed(s->City) + " " + TrailingTrimmed(s->State) + "  " + s->PostalCode);
+    sheet.endLabel();
+  }
+  printer.endDoc();
+  MsgOperationComplete(session);
 }
 
 std::vector<EmailEntry> ReadEmailEntries(Session& session, std::string_view location) {

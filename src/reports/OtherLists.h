@@ -41,6 +41,12 @@ void PrintBirthdays(Session& session, int month, const std::vector<std::string>&
 // Print by Class: one job per class that is neither deleted nor empty.
 void PrintBirthdaysByClass(Session& session, int month, const std::vector<int>& classes);
 
+// Birthday labels: the students born in `month` (name order), one label each
+// on the stock chosen: the name first name first, the address, and the city,
+// state and postal code. The job ends with MsgOperationComplete.
+enum class LabelStock;
+void PrintBirthdayLabels(Session& session, int month, LabelStock stock);
+
 // The e-mail address of a current student or family: Address 1 of the e-mail
 // window's file when it holds "@", else the older field of the registration
 // file when that does.

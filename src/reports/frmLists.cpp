@@ -164,7 +164,7 @@ void frmLists::buildMenus() {
   QMenu* birthdays = other->addMenu(QStringLiteral("&Birthdays"));
   birthdays->setObjectName(QStringLiteral("mnuBirthdays"));
   addCommand(birthdays, "mnuBirthdaysDisplay", QStringLiteral("&Display"), [this] { this->birthdays(0); });
-  addCommand(birthdays, "mnuBirthdaysLabels", QStringLiteral("&Labels"), nullptr);
+  addCommand(birthdays, "mnuBirthdaysLabels", QStringLiteral("&Labels"), [this] { birthdayLabels(); });
   QMenu* birthdayPrint = birthdays->addMenu(QStringLiteral("&Print"));
   birthdayPrint->setObjectName(QStringLiteral("mnuBirthdaysPrint"));
   addCommand(birthdayPrint, "mnuBirthdaysAll", QStringLiteral("&All"), [this] { this->birthdays(1); });
@@ -302,6 +302,28 @@ QWidget* frmLists::buildBody() {
   choice->addWidget(dpOk);
   fraDisplayPrint_->hide();
 
+  fraLabels_ = new QGroupBox(QStringLiteral(" Type of Birthday Labels "), body);
+  fraLabels_->setObjectName(QStringLiteral("fraLabels"));
+  fraLabels_->setToolTip(QStringLiteral(" Select The Type Of Labels You Are Using "));
+  auto* labelTypes = new QVBoxLayout(fraLabels_);
+  const char* const kLabelTypes[] = {"1\" x 4\" Laser or Ink Jet", "1\" x 3 5/8\" Laser or Ink Jet",
+                                     "15/16\" Continuous Form"};
+  for (int i = 0; i < 3; ++i) {
+    auto* type = new QRadioButton(QString::fromLatin1(kLabelTypes[i]), fraLabels_);
+    type->setObjectName(QStringLiteral("optLabelType%1").arg(i));
+    if (i == 2) type->setToolTip(QStringLiteral(" For Older Dot Matrix Printers Only  "));
+    labelTypes->addWidget(type);
+    optLabelType_.push_back(type);
+  }
+  optLabelType_[0]->setChecked(true);
+  QPushButton* printLabels = CommandButton(fraLabels_, "cmdPrintLabels", QStringLiteral("&Print Labels"));
+  QPushButton* cancelLabels = CommandButton(fraLabels_, "cmdCancelLabels", QStringLiteral("&Cancel"));
+  connect(printLabels, &QPushButton::clicked, this, [this] { command([this] { printBirthdayLabels(); }); });
+  connect(cancelLabels, &QPushButton::clicked, fraLabels_, &QWidget::hide);
+  labelTypes->addWidget(printLabels);
+  labelTypes->addWidget(cancelLabels);
+  fraLabels_->hide();
+
   QPushButton* esc = CommandButton(body, "btnEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"));
   esc->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(esc, &QPushButton::clicked, this, [this] { command([this] { escape(); }); });
@@ -314,6 +336,7 @@ QWidget* frmLists::buildBody() {
   centre->addWidget(lst1_, 1);
   centre->addWidget(lstRoster_, 1);
   centre->addWidget(fraDisplayPrint_, 0, Qt::AlignHCenter);
+  centre->addWidget(fraLabels_, 0, Qt::AlignHCenter);
   centre->addWidget(lstOther_, 1);
   centre->addStretch(0);
   middle->addLayout(centre, 1);
@@ -357,6 +380,7 @@ void frmLists::hideLists() {
   lstRoster_->hide();
   lstOther_->hide();
   fraDisplayPrint_->hide();
+  fraLabels_->hide();
   label1_->clear();
   mnuPrintToFile_->setEnabled(false);
 }
@@ -617,7 +641,7 @@ void frmLists::escape() {
     return;
   }
   if (grid_->isVisible() || lstCodes_->isVisible() || lst1_->isVisible() || lstRoster_->isVisible() ||
-      lstOther_->isVisible() || fraDisplayPrint_->isVisible()) {
+      lstOther_->isVisible() || fraDisplayPrint_->isVisible() || fraLabels_->isVisible()) {
     pending_ = Pending::None;
     hideLists();
     return;

@@ -81,6 +81,9 @@ class frmLists : public QMainWindow {
   // the e-mail file and list; the families; the record analysis; the deleted
   // lists; the five text exports; Who's Not Here.
   void birthdays(int how);
+  // Birthday labels: the month and the font, then the frame of label types.
+  void birthdayLabels();
+  void printBirthdayLabels();
   void emailTextFile();
   void emailList();
   void familyList();
@@ -151,6 +154,9 @@ class frmLists : public QMainWindow {
   // The family each line of lstOther_ names (0: none).
   std::vector<std::int16_t> otherFamilies_;
   int birthdayMonth_ = 0;
+  bool labelFontChosen_ = false;
+  QGroupBox* fraLabels_ = nullptr;
+  std::vector<QRadioButton*> optLabelType_;
 };
 
 }  // namespace pv

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "records/QtText.h"
+#include "reports/LabelSheet.h"
 #include "reports/ListPrinting.h"
 #include "reports/MasterLists.h"
 #include "reports/OtherLists.h"
@@ -89,6 +90,26 @@ void frmLists::birthdays(int how) {
   showOtherList(ToQString(BirthdayTitle(*month)), shown);
   otherFamilies_.clear();
   ShowBirthdayCount(session_, *month, lines.size());
+}
+
+void frmLists::birthdayLabels() {
+  hideLists();
+  const std::optional<int> month = AskBirthdayMonth(session_, false);
+  if (!month) return;
+  labelFontChosen_ = ChooseJobFont(session_, kBirthdayJob, "Courier New  or  Courier", 10);
+  if (!labelFontChosen_) return;
+  birthdayMonth_ = *month;
+  fraLabels_->show();
+}
+
+void frmLists::printBirthdayLabels() {
+  if (!labelFontChosen_) return;
+  fraLabels_->hide();
+  // The choices in their order: 1 x 4, 1 x 3 5/8, continuous form.
+  const LabelStock stock = optLabelType_[1]->isChecked()   ? LabelStock::OneByTwoFiveEighths
+                           : optLabelType_[2]->isChecked() ? LabelStock::ContinuousForm
+                                                           : LabelStock::OneByFour;
+  PrintBirthdayLabels(session_, birthdayMonth_, stock);
 }
 
 void frmLists::emailTextFile() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
+#include <tuple>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -316,6 +318,73 @@ TEST_F(frmListsOther, WhosNotHereReadsAnEarlierYearsStudioFolderOnly) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "2006-07"));
   EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+struct LabelCase {
+  int type;  // optLabelType: 0 1 x 4, 1 1 x 3 5/8, 2 continuous form
+  int count;
+  // Label n (from 1): its page, x and top.
+  std::vector<std::tuple<int, int, int, int>> placed;
+};
+
+TEST_F(frmListsOther, BirthdayLabelsFillColumnsThenPages) {
+  const std::vector<LabelCase> cases{
+      {0, 12, {{1, 1, 680, 720}, {10, 1, 680, 720 + 9 * 1440}, {11, 1, 6380, 720}, {12, 1, 6380, 2160}}},
+      {1, 31, {{1, 1, 305, 720}, {11, 1, 4200, 720}, {21, 1, 8200, 720}, {30, 1, 8200, 720 + 9 * 1440}, {31, 2, 305, 720}}},
+      // Continuous form: the first label one inch down; the 12th on a new page, never over the 1st.
+      {2, 12, {{1, 1, 720, 1440}, {11, 1, 720, 1440 + 10 * 1440}, {12, 2, 720, 1440}}},
+  };
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::vector<StudentRecord> students;
+    for (int i = 0; i < c.count; ++i) {
+      StudentRecord s = Student(static_cast<std::int16_t>(100 + i), "Pupil" + std::to_string(1000 + i) + ", Al", "");
+      s.BirthDate = DayFromCivil({2010, 2, 1 + i % 28});
+      s.Address = "1 Elm St";
+      s.City = "Salem";
+      s.State = "OR";
+      s.PostalCode = "97301";
+      students.push_back(s);
+    }
+    students.push_back(Student(400, "March, May", ""));  // born today: not February
+    printer.texts.clear();
+    printer.jobsEnded = 0;
+    Open(students);
+    dialogs.expectInput(std::string("2"));
+    Run("mnuBirthdaysLabels");
+    ASSERT_TRUE(FindControl<QWidget>(window.get(), "fraLabels")->isVisible());
+    FindControl<QRadioButton>(window.get(), ("optLabelType" + std::to_string(c.type)).c_str())->setChecked(true);
+    dialogs.expect("Ok . . .");
+    FindControl<QPushButton>(window.get(), "cmdPrintLabels")->click();
+    std::vector<PrintedText> names;
+    for (const PrintedText& t : printer.texts)
+      if (t.text.rfind("Al Pupil", 0) == 0) names.push_back(t);
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(c.count));
+    for (const auto& [n, page, x, y] : c.placed) {
+      const PrintedText& t = names[static_cast<std::size_t>(n - 1)];
+      EXPECT_EQ(t.text, "Al Pupil" + std::to_string(999 + n)) << n;
+      EXPECT_EQ(std::tuple(t.page, t.x, t.y), std::tuple(page, x, y)) << n;
+    }
+    const PrintedText& first = names[0];
+    const auto at = std::find_if(printer.texts.begin(), printer.texts.end(),
+                                 [&](const PrintedText& t) { return t.y > first.y && t.x == first.x && t.page == 1; });
+    ASSERT_NE(at, printer.texts.end());
+    EXPECT_EQ(at->text, Pad("1 Elm St", 30));
+    EXPECT_EQ(std::next(at)->text, "Salem OR  97301");
+    EXPECT_EQ(printer.jobsEnded, 1);
+  }
+}
+
+TEST_F(frmListsOther, BirthdayLabelsNeedTheFontChosenAfterTheMonth) {
+  Open();
+  WriteBytes(folder.path() / kLastFontFile.name, "");
+  dialogs.expectInput(std::string("6"));
+  dialogs.expect("Font Selection", Answer::Cancel);
+  dialogs.expect("Print Problem", Answer::Cancel);
+  Run("mnuBirthdaysLabels");
+  EXPECT_FALSE(FindControl<QWidget>(window.get(), "fraLabels")->isVisible());
+  EXPECT_TRUE(dialogs.done());
+  EXPECT_TRUE(printer.texts.empty());
 }
 
 }  // namespace
