@@ -2,7 +2,9 @@
 
 #include <unordered_set>
 
+#include "records/DataFileHold.h"
 #include "records/DataFiles.h"
+#include "records/RecordFields.h"
 #include "records/FileNames.h"
 #include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
@@ -18,36 +20,48 @@ namespace {
 constexpr const char* kTitle = "Who's Not Here?";
 constexpr const char* kLocation = "mnuWhoseNotHere_Click frmLists";
 
-// The earlier year's students, read without making anything; nullopt when
-// its folder or file is not there.
-std::optional<std::vector<StudentRecord>> ReadEarlierYear(Session& session, const std::string& year) {
+// The earlier year's STUDENTS.DAT, read without making anything; nullopt
+// when its folder or file is not there.
+std::optional<std::string> ReadEarlierYear(Session& session, const std::string& year) {
   Settings earlier = session.settings;
   earlier.yearName = year;
   const std::filesystem::path path = ComputeDataFolder(earlier) / kStudentsFile.name;
-  std::optional<std::vector<StudentRecord>> students;
+  std::optional<std::string> bytes;
   FileRoutine(session, kLocation, [&] {
     RecordFile file;
     if (!OpenToRead(file, path, kStudentRecordLength)) return;
     file.lock(session.dialogs);
-    const std::string bytes = file.readAll();
-    file.close();
-    students.emplace();
-    for (std::size_t at = 0; at + kStudentRecordLength <= bytes.size(); at += kStudentRecordLength)
-      students->push_back(DecodeStudentRecord(std::string_view(bytes).substr(at, kStudentRecordLength)));
+    bytes = file.readAll();
   });
-  return students;
+  return bytes;
 }
+
+// This year's STUDENTS.DAT through the student file the program uses.
+std::optional<std::string> ReadCurrentYear(Session& session) {
+  std::optional<std::string> bytes;
+  FileRoutine(session, kLocation, [&] {
+    StudentFileHold hold(session);
+    bytes = session.studentFile.readAll();
+  });
+  return bytes;
+}
+
+std::int16_t NumberAt(std::string_view record) { return GetInt16(record, 0); }
 
 }  // namespace
 
-std::vector<std::string> NotHereLines(const std::vector<StudentRecord>& earlier,
-                                      const std::vector<StudentRecord>& current, const std::string& earlierYear,
-                                      const std::string& currentYear) {
+// Only the numbers are read from every record; a student is decoded whole
+// only when not here.
+std::vector<std::string> NotHereLines(std::string_view earlier, std::string_view current,
+                                      const std::string& earlierYear, const std::string& currentYear) {
   std::unordered_set<std::int16_t> here;
-  for (const StudentRecord& s : current) here.insert(s.StudentNumber);
+  for (std::size_t at = 0; at + kStudentRecordLength <= current.size(); at += kStudentRecordLength)
+    here.insert(NumberAt(current.substr(at, kStudentRecordLength)));
   std::vector<std::string> lines;
-  for (const StudentRecord& s : earlier) {
-    if (here.count(s.StudentNumber) != 0) continue;
+  for (std::size_t at = 0; at + kStudentRecordLength <= earlier.size(); at += kStudentRecordLength) {
+    const std::string_view record = earlier.substr(at, kStudentRecordLength);
+    if (here.count(NumberAt(record)) != 0) continue;
+    const StudentRecord s = DecodeStudentRecord(record);
     lines.push_back(Fit(s.StudentName, 25) + "  " + Number5(s.StudentNumber) + "  " + Fit(s.Phone1, 12) + "   " +
                     Fit(s.Phone2, 12) + "   " + Fit(s.Phone3, 12));
   }
@@ -79,14 +93,12 @@ std::vector<std::string> WhosNotHere(Session& session) {
     return std::vector<std::string>{};
   };
   if (year.empty()) return notFound();
-  std::optional<std::vector<StudentRecord>> earlier;
-  const std::vector<StudentRecord> now = ReadStudents(session, kLocation);
-  if (year == current)
-    earlier = now;
-  else
-    earlier = ReadEarlierYear(session, year);
+  const std::optional<std::string> now = ReadCurrentYear(session);
+  if (!now) return {};
+  // This year is read once, through the file the program may already hold.
+  const std::optional<std::string> earlier = year == current ? now : ReadEarlierYear(session, year);
   if (!earlier) return notFound();
-  return NotHereLines(*earlier, now, year, current);
+  return NotHereLines(*earlier, *now, year, current);
 }
 
 void AskPrintNotHere(Session& session, const std::vector<std::string>& lines) {

@@ -6,6 +6,7 @@
 // year is read through the student file the program already uses, so the
 // program never waits on its own lock.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/Session.h"
@@ -15,9 +16,9 @@ namespace pv {
 
 // The list's lines: one per earlier student not here now, then the count
 // line; all in case-insensitive order (the count line, starting with blanks, first).
-std::vector<std::string> NotHereLines(const std::vector<StudentRecord>& earlier,
-                                      const std::vector<StudentRecord>& current, const std::string& earlierYear,
-                                      const std::string& currentYear);
+// Both years are STUDENTS.DAT's bytes.
+std::vector<std::string> NotHereLines(std::string_view earlier, std::string_view current,
+                                      const std::string& earlierYear, const std::string& currentYear);
 
 // The questions and the read; empty when the command stopped. The window
 // shows the lines, then calls AskPrintNotHere.
