@@ -50,6 +50,7 @@ class frmFRD : public QMainWindow {
 
   // Where button 10 ("Lis&ts") leads: the Lists window, this window disabled meanwhile.
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
+  void setQueryWindow(std::function<void()> showQuery) { showQuery_ = std::move(showQuery); }
   // Where "&Apportion" leads: the apportionment window, this window disabled meanwhile.
   void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
   // Where "&Ledgers" leads: the audits and ledgers window, this window disabled meanwhile.
@@ -90,6 +91,7 @@ class frmFRD : public QMainWindow {
   void toStudentDisplay();
   // Button 10, "Lis&ts": pending edits written, this window disabled.
   void lists();
+  void query();
   // Needs students and income transactions: the apportionment window.
   void apportion();
   void ledgers();
@@ -190,6 +192,7 @@ class frmFRD : public QMainWindow {
 
   Session& session_;
   std::function<void()> showLists_;
+  std::function<void()> showQuery_;
   std::function<void()> showApportion_;
   std::function<void()> showLedgers_;
   std::function<void()> showAttendance_;

@@ -57,6 +57,18 @@ void frmFRD::lists() {
   showLists_();
 }
 
+// Pending edits are saved first; without students there is nothing to ask.
+void frmFRD::query() {
+  updateCurrentFamily();
+  if (session_.studentCount < 1) {
+    MsgNoStudents(session_);
+    return;
+  }
+  if (!showQuery_) return;
+  setEnabled(false);
+  showQuery_();
+}
+
 void frmFRD::apportion() {
   if (session_.studentCount < 1) {
     session_.dialogs.beep();

@@ -20,7 +20,7 @@ namespace {
 // the other working windows).
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuQuery", "cmdMenu4",
+    "cmdMenu4",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };
@@ -108,7 +108,7 @@ void frmFRD::buildMenus() {
              &frmFRD::previousFamily);
   addCommand(goTo, "mnuApportion", QStringLiteral("&Apportion"), QKeySequence(Qt::CTRL | Qt::Key_A),
              &frmFRD::apportion);
-  addCommand(goTo, "mnuQuery", QStringLiteral("&Query"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
+  addCommand(goTo, "mnuQuery", QStringLiteral("&Query"), QKeySequence(Qt::CTRL | Qt::Key_Q), &frmFRD::query);
   // The network version does not offer the recital operations.
   QAction* recitalItem = addCommand(goTo, "mnuRecital", QStringLiteral("&Recital"),
                                     QKeySequence(Qt::CTRL | Qt::Key_R), &frmFRD::recital);

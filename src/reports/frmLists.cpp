@@ -27,6 +27,7 @@
 #include "records/StudentLookup.h"
 #include "reports/ClassRosters.h"
 #include "reports/MasterListPrint.h"
+#include "reports/OtherLists.h"
 #include "startup/PrintFonts.h"
 #include "startup/QtProgramEnd.h"
 #include "tools/frmNudge.h"
@@ -162,32 +163,34 @@ void frmLists::buildMenus() {
   QMenu* other = title("mnuOther", QStringLiteral("&Other Lists"));
   QMenu* birthdays = other->addMenu(QStringLiteral("&Birthdays"));
   birthdays->setObjectName(QStringLiteral("mnuBirthdays"));
-  addCommand(birthdays, "mnuBirthdaysDisplay", QStringLiteral("&Display"), nullptr);
-  addCommand(birthdays, "mnuBirthdaysLabels", QStringLiteral("&Labels"), nullptr);
+  addCommand(birthdays, "mnuBirthdaysDisplay", QStringLiteral("&Display"), [this] { this->birthdays(0); });
+  addCommand(birthdays, "mnuBirthdaysLabels", QStringLiteral("&Labels"), [this] { birthdayLabels(); });
   QMenu* birthdayPrint = birthdays->addMenu(QStringLiteral("&Print"));
   birthdayPrint->setObjectName(QStringLiteral("mnuBirthdaysPrint"));
-  addCommand(birthdayPrint, "mnuBirthdaysAll", QStringLiteral("&All"), nullptr);
-  addCommand(birthdayPrint, "mnuBirthdaysByClass", QStringLiteral("by &Class"), nullptr);
-  addCommand(birthdays, "mnuBirthdaysHelp", QStringLiteral("&Help"), nullptr);
+  addCommand(birthdayPrint, "mnuBirthdaysAll", QStringLiteral("&All"), [this] { this->birthdays(1); });
+  addCommand(birthdayPrint, "mnuBirthdaysByClass", QStringLiteral("by &Class"), [this] { this->birthdays(2); });
+  addCommand(birthdays, "mnuBirthdaysHelp", QStringLiteral("&Help"), [this] { showHelp(kBirthdaysHelp); });
   QMenu* email = other->addMenu(QStringLiteral("&E-Mail Addresses"));
   email->setObjectName(QStringLiteral("mnuEMail"));
-  addCommand(email, "mnuEMailText", QStringLiteral("&1 ASCII Text File"), nullptr);
-  addCommand(email, "mnuEMailList", QStringLiteral("&2 Display/Print"), nullptr);
-  addCommand(other, "mnuFamilies", QStringLiteral("&Families"), nullptr);
-  addCommand(other, "mnuRecordAnalysis", QStringLiteral("&Record Analysis"), nullptr);
-  addCommand(other, "mnuDeletedFamilies", QStringLiteral("&Deleted Families"), nullptr);
-  addCommand(other, "mnuDeletedStudents", QStringLiteral("Deleted &Students"), nullptr);
+  addCommand(email, "mnuEMailText", QStringLiteral("&1 ASCII Text File"), [this] { emailTextFile(); });
+  addCommand(email, "mnuEMailList", QStringLiteral("&2 Display/Print"), [this] { emailList(); });
+  addCommand(other, "mnuFamilies", QStringLiteral("&Families"), [this] { showDisplayPrint(Pending::FamilyList); });
+  addCommand(other, "mnuRecordAnalysis", QStringLiteral("&Record Analysis"), [this] { recordAnalysis(); });
+  addCommand(other, "mnuDeletedFamilies", QStringLiteral("&Deleted Families"),
+             [this] { showDisplayPrint(Pending::DeletedFamilies); });
+  addCommand(other, "mnuDeletedStudents", QStringLiteral("Deleted &Students"),
+             [this] { showDisplayPrint(Pending::DeletedStudents); });
   QMenu* ascii = other->addMenu(QStringLiteral("&ASCII Text File"));
   ascii->setObjectName(QStringLiteral("mnuASCII"));
-  addCommand(ascii, "mnuASCII1", QStringLiteral("&1 Student Name only"), nullptr);
-  addCommand(ascii, "mnuASCII2", QStringLiteral("&2 Student Name / Address"), nullptr);
-  addCommand(ascii, "mnuASCII3", QStringLiteral("&3 Guardian Name / Address"), nullptr);
-  addCommand(ascii, "mnuASCII4", QStringLiteral("&4 Family Name / Address "), nullptr);
-  addCommand(ascii, "mnuASCII5", QStringLiteral("&5 Temp Deleted Student Name / Address"), nullptr);
-  addCommand(ascii, "mnuASCIIHelp", QStringLiteral(" ^&Help"), nullptr);
+  addCommand(ascii, "mnuASCII1", QStringLiteral("&1 Student Name only"), [this] { asciiFile(1); });
+  addCommand(ascii, "mnuASCII2", QStringLiteral("&2 Student Name / Address"), [this] { asciiFile(2); });
+  addCommand(ascii, "mnuASCII3", QStringLiteral("&3 Guardian Name / Address"), [this] { asciiFile(3); });
+  addCommand(ascii, "mnuASCII4", QStringLiteral("&4 Family Name / Address "), [this] { asciiFile(4); });
+  addCommand(ascii, "mnuASCII5", QStringLiteral("&5 Temp Deleted Student Name / Address"), [this] { asciiFile(5); });
+  addCommand(ascii, "mnuASCIIHelp", QStringLiteral(" ^&Help"), [this] { showHelp(kAsciiHelp); });
   addCommand(other, "mnuSRC", QStringLiteral("&Student Record Card (SRC)"), nullptr);
   addCommand(other, "mnuSSC", QStringLiteral("&Student Schedule Card (SSC)"), nullptr);
-  addCommand(other, "mnuWhosNotHere", QStringLiteral("&Who's Not Here?"), nullptr);
+  addCommand(other, "mnuWhosNotHere", QStringLiteral("&Who's Not Here?"), [this] { whosNotHere(); });
 
   QMenu* goTo = title("mnuGoTo", QStringLiteral("&GoTo"));
   addCommand(goTo, "mnuCodeList", QStringLiteral("C&ode Definition List"), [this] { toggleCodeList(); },
@@ -278,6 +281,48 @@ QWidget* frmLists::buildBody() {
   connect(lst1_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { command([&] { pickClass(lst1_->row(item)); }); });
   lstRoster_ = FixedList(body, "lstRoster", 8.25);
+  lstOther_ = FixedList(body, "lstOther", 8.25);
+  lstOther_->installEventFilter(this);
+  connect(lstOther_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { command([&] { openOtherLine(lstOther_->row(item)); }); });
+
+  fraDisplayPrint_ = new QGroupBox(body);
+  fraDisplayPrint_->setObjectName(QStringLiteral("fraDisplayPrint"));
+  auto* choice = new QHBoxLayout(fraDisplayPrint_);
+  optDisplay_ = new QRadioButton(QStringLiteral("&Display"), fraDisplayPrint_);
+  optDisplay_->setObjectName(QStringLiteral("optDisplay"));
+  optDisplay_->setToolTip(QStringLiteral(" Select To Display List On Your Screen "));
+  auto* optPrint = new QRadioButton(QStringLiteral("&Print"), fraDisplayPrint_);
+  optPrint->setObjectName(QStringLiteral("optPrint"));
+  optPrint->setToolTip(QStringLiteral(" Select To Print List On Your Printer "));
+  QPushButton* dpOk = CommandButton(fraDisplayPrint_, "cmdDisplayPrintOk", QStringLiteral("O&k"));
+  connect(dpOk, &QPushButton::clicked, this, [this] { command([this] { displayPrintOk(); }); });
+  choice->addWidget(optDisplay_);
+  choice->addWidget(optPrint);
+  choice->addWidget(dpOk);
+  fraDisplayPrint_->hide();
+
+  fraLabels_ = new QGroupBox(QStringLiteral(" Type of Birthday Labels "), body);
+  fraLabels_->setObjectName(QStringLiteral("fraLabels"));
+  fraLabels_->setToolTip(QStringLiteral(" Select The Type Of Labels You Are Using "));
+  auto* labelTypes = new QVBoxLayout(fraLabels_);
+  const char* const kLabelTypes[] = {"1\" x 4\" Laser or Ink Jet", "1\" x 3 5/8\" Laser or Ink Jet",
+                                     "15/16\" Continuous Form"};
+  for (int i = 0; i < 3; ++i) {
+    auto* type = new QRadioButton(QString::fromLatin1(kLabelTypes[i]), fraLabels_);
+    type->setObjectName(QStringLiteral("optLabelType%1").arg(i));
+    if (i == 2) type->setToolTip(QStringLiteral(" For Older Dot Matrix Printers Only  "));
+    labelTypes->addWidget(type);
+    optLabelType_.push_back(type);
+  }
+  optLabelType_[0]->setChecked(true);
+  QPushButton* printLabels = CommandButton(fraLabels_, "cmdPrintLabels", QStringLiteral("&Print Labels"));
+  QPushButton* cancelLabels = CommandButton(fraLabels_, "cmdCancelLabels", QStringLiteral("&Cancel"));
+  connect(printLabels, &QPushButton::clicked, this, [this] { command([this] { printBirthdayLabels(); }); });
+  connect(cancelLabels, &QPushButton::clicked, fraLabels_, &QWidget::hide);
+  labelTypes->addWidget(printLabels);
+  labelTypes->addWidget(cancelLabels);
+  fraLabels_->hide();
 
   QPushButton* esc = CommandButton(body, "btnEsc", QStringLiteral("Esc"), QStringLiteral("Close Window"));
   esc->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -290,6 +335,9 @@ QWidget* frmLists::buildBody() {
   centre->addWidget(grid_, 1);
   centre->addWidget(lst1_, 1);
   centre->addWidget(lstRoster_, 1);
+  centre->addWidget(fraDisplayPrint_, 0, Qt::AlignHCenter);
+  centre->addWidget(fraLabels_, 0, Qt::AlignHCenter);
+  centre->addWidget(lstOther_, 1);
   centre->addStretch(0);
   middle->addLayout(centre, 1);
   auto* layout = new QVBoxLayout(body);
@@ -330,6 +378,9 @@ void frmLists::hideLists() {
   lstCodes_->hide();
   lst1_->hide();
   lstRoster_->hide();
+  lstOther_->hide();
+  fraDisplayPrint_->hide();
+  fraLabels_->hide();
   label1_->clear();
   mnuPrintToFile_->setEnabled(false);
 }
@@ -523,7 +574,7 @@ void frmLists::printRoster(int roster) {
 
 void frmLists::pickClass(int row) {
   if (!lst1_->isVisible() || row < 0 || row >= lst1_->count()) return;
-  if (pending_ == Pending::RosterPrint) {
+  if (pending_ == Pending::RosterPrint || pending_ == Pending::BirthdaysByClass) {
     lst1_->item(row)->setSelected(true);
     instructionClicked();
     return;
@@ -550,7 +601,8 @@ void frmLists::pickClass(int row) {
 }
 
 void frmLists::instructionClicked() {
-  if (pending_ != Pending::RosterPrint || !lst1_->isVisible()) return;
+  const bool birthdays = pending_ == Pending::BirthdaysByClass;
+  if ((pending_ != Pending::RosterPrint && !birthdays) || !lst1_->isVisible()) return;
   std::vector<int> classes;
   for (int row = 0; row < lst1_->count(); ++row)
     if (lst1_->item(row)->isSelected()) classes.push_back(ClassOfPickerLine(pickerLines_.at(static_cast<std::size_t>(row))));
@@ -558,7 +610,10 @@ void frmLists::instructionClicked() {
   const int roster = pendingNumber_;
   pending_ = Pending::None;
   hideLists();
-  PrintRosters(session_, roster, classes);
+  if (birthdays)
+    PrintBirthdaysByClass(session_, birthdayMonth_, classes);
+  else
+    PrintRosters(session_, roster, classes);
 }
 
 void frmLists::openStudent(int row) {
@@ -585,7 +640,8 @@ void frmLists::escape() {
     codesCancel();
     return;
   }
-  if (grid_->isVisible() || lstCodes_->isVisible() || lst1_->isVisible() || lstRoster_->isVisible()) {
+  if (grid_->isVisible() || lstCodes_->isVisible() || lst1_->isVisible() || lstRoster_->isVisible() ||
+      lstOther_->isVisible() || fraDisplayPrint_->isVisible() || fraLabels_->isVisible()) {
     pending_ = Pending::None;
     hideLists();
     return;
@@ -623,6 +679,11 @@ bool frmLists::eventFilter(QObject* watched, QEvent* event) {
       if (watched == grid_ && grid_->currentIndex().isValid()) {
         const int row = grid_->currentIndex().row();
         command([&] { openStudent(row); });
+        return true;
+      }
+      if (watched == lstOther_ && lstOther_->currentRow() >= 0) {
+        const int row = lstOther_->currentRow();
+        command([&] { openOtherLine(row); });
         return true;
       }
       if (watched == lst1_ && lst1_->currentRow() >= 0) {

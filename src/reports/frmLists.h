@@ -35,11 +35,15 @@ struct ListsDoors {
   std::function<void(std::int16_t studentNumber)> toStudentDisplay;
   std::function<void()> toFamilyDisplay;
   std::function<void()> toMainWindow;
+  // The FRD at a family of the families list.
+  std::function<void(std::int16_t familyNumber)> toFamilyNumber;
 };
 
 inline const HelpTopic kDisplayListHelp{697, 706, "Displaying the Master Student List"};
 inline const HelpTopic kCopyListHelp{717, 746, "Exporting the Student Data To ClipBoard"};
 inline const HelpTopic kRostersHelp{1597, 1621, "Class Rosters"};
+inline const HelpTopic kBirthdaysHelp{1430, 1453, "Birthdays"};
+inline const HelpTopic kAsciiHelp{1622, 1633, "Making an ASCII Text File/Clipboard Tab File"};
 
 class frmLists : public QMainWindow {
   Q_OBJECT
@@ -73,6 +77,24 @@ class frmLists : public QMainWindow {
   // A double-click (or Enter) on a picker line; a click on the instruction line.
   void pickClass(int row);
   void instructionClicked();
+  // The other lists: birthdays shown (0), printed (1) or printed by class (2);
+  // the e-mail file and list; the families; the record analysis; the deleted
+  // lists; the five text exports; Who's Not Here.
+  void birthdays(int how);
+  // Birthday labels: the month and the font, then the frame of label types.
+  void birthdayLabels();
+  void printBirthdayLabels();
+  void emailTextFile();
+  void emailList();
+  void familyList();
+  void recordAnalysis();
+  void deletedList(bool students);
+  void asciiFile(int kind);
+  void whosNotHere();
+  // O&k of the Display/Print frame.
+  void displayPrintOk();
+  // A double-click (or Enter) on a line of the other lists: a family's line opens the FRD.
+  void openOtherLine(int row);
   // Esc: closes what is open; on an empty window, leaves.
   void escape();
   // Leaves to 'M', 'S' or 'F'.
@@ -83,7 +105,10 @@ class frmLists : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  enum class Pending { None, DisplayByCode, CopyByCode, PrintList, RosterDisplay, RosterPrint };
+  enum class Pending {
+    None, DisplayByCode, CopyByCode, PrintList, RosterDisplay, RosterPrint,
+    BirthdaysByClass, FamilyList, DeletedFamilies, DeletedStudents,
+  };
 
   void buildMenus();
   QWidget* buildBody();
@@ -100,6 +125,8 @@ class frmLists : public QMainWindow {
   void copyLines(const ListedStudents& students);
   void showPicker(const QString& instruction, const QString& tip, bool multi);
   void showHelp(const HelpTopic& topic);
+  void showDisplayPrint(Pending pending);
+  void showOtherList(const QString& instruction, const std::vector<std::string>& lines);
 
   Session& session_;
   ListsDoors doors_;
@@ -121,6 +148,15 @@ class frmLists : public QMainWindow {
   QListWidget* lstCodes_ = nullptr;
   QListWidget* lst1_ = nullptr;
   QListWidget* lstRoster_ = nullptr;
+  QGroupBox* fraDisplayPrint_ = nullptr;
+  QRadioButton* optDisplay_ = nullptr;
+  QListWidget* lstOther_ = nullptr;
+  // The family each line of lstOther_ names (0: none).
+  std::vector<std::int16_t> otherFamilies_;
+  int birthdayMonth_ = 0;
+  bool labelFontChosen_ = false;
+  QGroupBox* fraLabels_ = nullptr;
+  std::vector<QRadioButton*> optLabelType_;
 };
 
 }  // namespace pv

@@ -5,6 +5,7 @@
 #include "ledgers/frmApportion1.h"
 #include "ledgers/frmAuditLedgers.h"
 #include "reports/frmLists.h"
+#include "reports/frmQuery.h"
 #include "startup/frmMain.h"
 #include "startup/frmPassWord.h"
 #include "students/frmSRD.h"
@@ -50,6 +51,8 @@ void QtStartupWindows::connectDisplays() {
   if (srd_) srd_->setLedgersWindow([this] { showLedgers(*session_, 'S'); });
   if (frd_) frd_->setLedgersWindow([this] { showLedgers(*session_, 'F'); });
   if (frd_) frd_->setListsWindow([this] { showLists(*session_, 'F'); });
+  if (srd_) srd_->setQueryWindow([this] { showQuery(*session_, 'S'); });
+  if (frd_) frd_->setQueryWindow([this] { showQuery(*session_, 'F'); });
   if (srd_)
     srd_->setFamilyDisplay(
         [this](std::int16_t familyNumber) {
@@ -82,8 +85,25 @@ void QtStartupWindows::showLists(Session& session, char from) {
                                                             [this] {
                                                               if (frd_) frd_->showFamilyFromStudentDisplay(0);
                                                             },
-                                                            [this] { backToMainWindow(); }});
+                                                            [this] { backToMainWindow(); },
+                                                            [this](std::int16_t familyNumber) {
+                                                              if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
+                                                            }});
   lists_->open(from);
+}
+
+// Leaving the Query window shows the SRD or the FRD at a number (0: its own
+// record, read again), or the Main Window.
+void QtStartupWindows::showQuery(Session& session, char from) {
+  if (!query_)
+    query_ = std::make_unique<frmQuery>(session, QueryDoors{[this](std::int16_t studentNumber) {
+                                                              if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
+                                                            },
+                                                            [this](std::int16_t familyNumber) {
+                                                              if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
+                                                            },
+                                                            [this] { backToMainWindow(); }});
+  query_->open(from);
 }
 
 // Leaving the attendance window shows the SRD at its own student, the FRD at

@@ -12,6 +12,7 @@ class frmMain;
 class frmReminder;
 class frmFRD;
 class frmLists;
+class frmQuery;
 class frmAttend;
 class frmApportion1;
 class frmAuditLedgers;
@@ -27,6 +28,7 @@ class QtStartupWindows : public StartupWindows {
   void loadFamilyDisplay(Session& session) override;
   void showFamilyDisplay(Session& session) override;
   void showLists(Session& session, char from) override;
+  void showQuery(Session& session, char from) override;
   void showAttendance(Session& session, char from, std::int16_t student) override;
   void showApportion(Session& session, char from) override;
   void showLedgers(Session& session, char from) override;
@@ -41,6 +43,8 @@ class QtStartupWindows : public StartupWindows {
   frmFRD* familyDisplay() const { return frd_.get(); }
   // The Lists window once opened; null before.
   frmLists* listsWindow() const { return lists_.get(); }
+  // The Query window once opened; null before.
+  frmQuery* queryWindow() const { return query_.get(); }
   // The attendance window once opened; null before.
   frmAttend* attendanceWindow() const { return attend_.get(); }
   // The apportionment window once opened; null before.
@@ -60,6 +64,7 @@ class QtStartupWindows : public StartupWindows {
   std::unique_ptr<frmSRD> srd_;
   std::unique_ptr<frmFRD> frd_;
   std::unique_ptr<frmLists> lists_;
+  std::unique_ptr<frmQuery> query_;
   std::unique_ptr<frmAttend> attend_;
   std::unique_ptr<frmApportion1> apportion_;
   std::unique_ptr<frmAuditLedgers> ledgers_;

@@ -27,6 +27,9 @@ class StartupWindows {
   // Show the Lists window from the window `from` ('M', 'S' or 'F'), which has
   // disabled itself.
   virtual void showLists(Session&, char /*from*/) {}
+  // Show the Query window from the window `from` ('M', 'S' or 'F'), which has
+  // disabled itself.
+  virtual void showQuery(Session&, char /*from*/) {}
   // Show the attendance window from the window `from` ('M', 'S' or 'F'), which
   // has disabled itself; `student`: the SRD's student, whose attendance record
   // shows at once (0: none).

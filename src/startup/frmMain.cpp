@@ -230,7 +230,7 @@ void frmMain::buildMenus() {
   addCommand(mnuGoTo_, "mnuAttendance", QStringLiteral("   Atte&ndance"), QKeySequence(Qt::CTRL | Qt::Key_N),
              &frmMain::attendance);
   addCommand(mnuGoTo_, "mnuLists", QStringLiteral("   Lis&ts"), QKeySequence(Qt::CTRL | Qt::Key_T), &frmMain::lists);
-  addFutureCommand(mnuGoTo_, "mnuQuery", QStringLiteral("   &Query"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  addCommand(mnuGoTo_, "mnuQuery", QStringLiteral("   &Query"), QKeySequence(Qt::CTRL | Qt::Key_Q), &frmMain::query);
   // Reached only through the tool bar's Recital button.
   addFutureCommand(mnuGoTo_, "mnuRecital", QStringLiteral("   &Recital"), QKeySequence(Qt::CTRL | Qt::Key_R));
   addFutureCommand(mnuGoTo_, "mnuLabels", QStringLiteral("   La&bels"), QKeySequence(Qt::CTRL | Qt::Key_B));

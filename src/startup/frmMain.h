@@ -59,6 +59,8 @@ class frmMain : public QMainWindow {
   void familyRecordDisplay();
   // Needs students: the Lists window, this window disabled meanwhile.
   void lists();
+  // Needs students: the Query window, this window disabled meanwhile.
+  void query();
   // Needs students: the attendance window, this window disabled meanwhile.
   void attendance();
   // With income transactions: the apportionment window, this window disabled meanwhile.

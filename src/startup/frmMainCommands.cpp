@@ -193,6 +193,15 @@ void frmMain::lists() {
   windows_.showLists(session_, 'M');
 }
 
+void frmMain::query() {
+  if (session_.studentCount < 1) {
+    MsgNoStudents(session_);
+    return;
+  }
+  setEnabled(false);
+  windows_.showQuery(session_, 'M');
+}
+
 void frmMain::attendance() {
   if (session_.studentCount < 1) {
     MsgNoStudents(session_);

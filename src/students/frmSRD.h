@@ -46,6 +46,7 @@ class frmSRD : public QMainWindow {
 
   // Where "Lis&ts" leads: the Lists window, this window disabled meanwhile.
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
+  void setQueryWindow(std::function<void()> showQuery) { showQuery_ = std::move(showQuery); }
   // Where "&Apportion" leads: the apportionment window, this window disabled meanwhile.
   void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
   // Where "&Ledgers" leads: the audits and ledgers window, this window disabled meanwhile.
@@ -88,6 +89,7 @@ class frmSRD : public QMainWindow {
   void familyRecordDisplay();
   // "Lis&ts": the shown student saved first.
   void lists();
+  void query();
   // With income transactions: the apportionment window.
   void apportion();
   void ledgers();
@@ -211,6 +213,7 @@ class frmSRD : public QMainWindow {
   std::function<void(std::int16_t)> showFamily_;
   std::function<void()> postingDateChanged_;
   std::function<void()> showLists_;
+  std::function<void()> showQuery_;
   std::function<void()> showApportion_;
   std::function<void()> showLedgers_;
   std::function<void(std::int16_t)> showAttendance_;

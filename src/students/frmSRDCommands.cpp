@@ -54,6 +54,14 @@ void frmSRD::lists() {
   showLists_();
 }
 
+void frmSRD::query() {
+  updateCurrentStudent();
+  if (!showQuery_) return;
+  picStudent_->hide();
+  setEnabled(false);
+  showQuery_();
+}
+
 void frmSRD::apportion() {
   updateCurrentStudent();
   if (!showApportion_ || RefuseNoTransactions(session_, "mnuApportion_Click frmSRD")) return;

@@ -19,7 +19,7 @@ namespace {
 // accounts receivable and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuQuery", "cmdAR",
+    "cmdAR",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -100,7 +100,7 @@ void frmSRD::buildMenus() {
   addCommand(goTo, "mnuAdjustGrade", QStringLiteral("Adjust Students' &Grade"), {}, &frmSRD::adjustGrades);
   addCommand(goTo, "mnuApportion", QStringLiteral("&Apportion"), QKeySequence(Qt::CTRL | Qt::Key_A),
              &frmSRD::apportion);
-  addLaterCommand(goTo, "mnuQuery", QStringLiteral("&Query"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  addCommand(goTo, "mnuQuery", QStringLiteral("&Query"), QKeySequence(Qt::CTRL | Qt::Key_Q), &frmSRD::query);
   // The network version does not offer the recital operations.
   addLaterCommand(goTo, "mnuRecital", QStringLiteral("&Recital"), QKeySequence(Qt::CTRL | Qt::Key_R));
   addCommand(goTo, "mnuSearch", QStringLiteral("&Search"), QKeySequence(Qt::CTRL | Qt::Key_S),

@@ -35,5 +35,25 @@ TEST_F(ListsHelp, EachTopicReadsFromItsFirstLineAndTheRostersEndWithTheConfigura
   EXPECT_EQ(rosters.at(24), "");
 }
 
+TEST_F(ListsHelp, TheOtherListsAndTheQueryTopicsReadFromTheirFirstLine) {
+  const struct Case {
+    HelpTopic topic;
+    const char* firstLine;
+    const char* lastLine;
+  } cases[] = {
+      {{825, 848, "Income Category Analysis"}, "Income Category Analysis shows", "workstation show the next time"},
+      {{1430, 1453, "Birthdays"}, "Birthdays lists the students born", ""},
+      {{1622, 1633, "Making an ASCII Text File/Clipboard Tab File"}, "ASCII Text File writes", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.topic.title);
+    const std::vector<std::string> shown = TopicLines(ShippedHelpText(), c.topic, session);
+    const auto last = static_cast<std::size_t>(c.topic.last - c.topic.first + 1);
+    ASSERT_GT(shown.size(), last);
+    EXPECT_EQ(shown[1].rfind(c.firstLine, 0), 0u) << shown[1];
+    EXPECT_EQ(shown[last].rfind(c.lastLine, 0), 0u) << shown[last];
+  }
+}
+
 }  // namespace
 }  // namespace pv::test
