@@ -27,6 +27,7 @@
 #include "records/StudentLookup.h"
 #include "reports/ClassRosters.h"
 #include "reports/MasterListPrint.h"
+#include "reports/frmCards.h"
 #include "startup/PrintFonts.h"
 #include "startup/QtProgramEnd.h"
 #include "tools/frmNudge.h"
@@ -185,8 +186,8 @@ void frmLists::buildMenus() {
   addCommand(ascii, "mnuASCII4", QStringLiteral("&4 Family Name / Address "), nullptr);
   addCommand(ascii, "mnuASCII5", QStringLiteral("&5 Temp Deleted Student Name / Address"), nullptr);
   addCommand(ascii, "mnuASCIIHelp", QStringLiteral(" ^&Help"), nullptr);
-  addCommand(other, "mnuSRC", QStringLiteral("&Student Record Card (SRC)"), nullptr);
-  addCommand(other, "mnuSSC", QStringLiteral("&Student Schedule Card (SSC)"), nullptr);
+  addCommand(other, "mnuSRC", QStringLiteral("&Student Record Card (SRC)"), [this] { ShowCards(session_, this, 4); });
+  addCommand(other, "mnuSSC", QStringLiteral("&Student Schedule Card (SSC)"), [this] { ShowCards(session_, this, 6); });
   addCommand(other, "mnuWhosNotHere", QStringLiteral("&Who's Not Here?"), nullptr);
 
   QMenu* goTo = title("mnuGoTo", QStringLiteral("&GoTo"));

@@ -59,6 +59,8 @@ class frmMain : public QMainWindow {
   void familyRecordDisplay();
   // Needs students: the Lists window, this window disabled meanwhile.
   void lists();
+  // With students: the Print Labels window, this window disabled meanwhile, then the warning.
+  void labels();
   // Needs students: the attendance window, this window disabled meanwhile.
   void attendance();
   // With income transactions: the apportionment window, this window disabled meanwhile.

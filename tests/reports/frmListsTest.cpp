@@ -358,7 +358,7 @@ TEST_F(frmListsTest, MenusInTheirOrderWithTheOtherListsNotYetCarriedOut) {
   QStringList titles;
   for (QAction* action : window->menuBar()->actions()) titles << action->text();
   EXPECT_EQ(titles, (QStringList{"&Master Student Lists", "&Rosters", "&Other Lists", "&GoTo", "&Print to File"}));
-  for (const char* name : {"mnuBirthdaysDisplay", "mnuFamilies", "mnuASCII1", "mnuSRC", "mnuSSC", "mnuWhosNotHere",
+  for (const char* name : {"mnuBirthdaysDisplay", "mnuFamilies", "mnuASCII1", "mnuWhosNotHere",
                            })
     EXPECT_FALSE(Action(name)->isEnabled()) << name;
   EXPECT_EQ(Action("mnuCodeList")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
