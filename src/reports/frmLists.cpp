@@ -28,6 +28,7 @@
 #include "reports/ClassRosters.h"
 #include "reports/MasterListPrint.h"
 #include "reports/OtherLists.h"
+#include "reports/frmCards.h"
 #include "startup/PrintFonts.h"
 #include "startup/QtProgramEnd.h"
 #include "tools/frmNudge.h"
@@ -188,8 +189,8 @@ void frmLists::buildMenus() {
   addCommand(ascii, "mnuASCII4", QStringLiteral("&4 Family Name / Address "), [this] { asciiFile(4); });
   addCommand(ascii, "mnuASCII5", QStringLiteral("&5 Temp Deleted Student Name / Address"), [this] { asciiFile(5); });
   addCommand(ascii, "mnuASCIIHelp", QStringLiteral(" ^&Help"), [this] { showHelp(kAsciiHelp); });
-  addCommand(other, "mnuSRC", QStringLiteral("&Student Record Card (SRC)"), nullptr);
-  addCommand(other, "mnuSSC", QStringLiteral("&Student Schedule Card (SSC)"), nullptr);
+  addCommand(other, "mnuSRC", QStringLiteral("&Student Record Card (SRC)"), [this] { ShowCards(session_, this, 4); });
+  addCommand(other, "mnuSSC", QStringLiteral("&Student Schedule Card (SSC)"), [this] { ShowCards(session_, this, 6); });
   addCommand(other, "mnuWhosNotHere", QStringLiteral("&Who's Not Here?"), [this] { whosNotHere(); });
 
   QMenu* goTo = title("mnuGoTo", QStringLiteral("&GoTo"));

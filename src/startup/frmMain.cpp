@@ -125,7 +125,7 @@ void frmMain::buildToolBar() {
       {"Attend", "Atte&nd", " Mark and Report Attendance ", &frmMain::attendance},
       {"Lists", "Lis&ts", " Student Lists/Rosters/Reports/Record Cards ", &frmMain::lists},
       {"Recital", "&Recital", " Costumes and Recital ", &frmMain::recital},
-      {"Labels", "La&bels", " Mailing and Other Labels ", nullptr},
+      {"Labels", "La&bels", " Mailing and Other Labels ", &frmMain::labels},
   };
   for (const Button& b : buttons) {
     auto* action = new QAction(QString::fromLatin1(b.caption), toolBar_);
@@ -233,7 +233,7 @@ void frmMain::buildMenus() {
   addCommand(mnuGoTo_, "mnuQuery", QStringLiteral("   &Query"), QKeySequence(Qt::CTRL | Qt::Key_Q), &frmMain::query);
   // Reached only through the tool bar's Recital button.
   addFutureCommand(mnuGoTo_, "mnuRecital", QStringLiteral("   &Recital"), QKeySequence(Qt::CTRL | Qt::Key_R));
-  addFutureCommand(mnuGoTo_, "mnuLabels", QStringLiteral("   La&bels"), QKeySequence(Qt::CTRL | Qt::Key_B));
+  addCommand(mnuGoTo_, "mnuLabels", QStringLiteral("   La&bels"), QKeySequence(Qt::CTRL | Qt::Key_B), &frmMain::labels);
 
   QMenu* income = bar->addMenu(QStringLiteral("&Income"));
   income->setObjectName(QStringLiteral("mnuIncome"));

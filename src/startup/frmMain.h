@@ -61,6 +61,8 @@ class frmMain : public QMainWindow {
   void lists();
   // Needs students: the Query window, this window disabled meanwhile.
   void query();
+  // With students: the Print Labels window, this window disabled meanwhile, then the warning.
+  void labels();
   // Needs students: the attendance window, this window disabled meanwhile.
   void attendance();
   // With income transactions: the apportionment window, this window disabled meanwhile.

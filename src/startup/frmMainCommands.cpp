@@ -9,6 +9,7 @@
 #include "classes/frmClasses.h"
 #include "ledgers/Apportionment.h"
 #include "records/HelpViewer.h"
+#include "reports/frmLabels.h"
 #include "records/MessageBoxes.h"
 #include "records/Printer.h"
 #include "records/QtPrinter.h"
@@ -200,6 +201,25 @@ void frmMain::query() {
   }
   setEnabled(false);
   windows_.showQuery(session_, 'M');
+}
+
+void frmMain::labels() {
+  if (session_.studentCount < 1) {
+    MsgNoStudents(session_);
+    return;
+  }
+  session_.returnTo = 'M';
+  ShowLabels(session_, this, [this] {
+    show();
+    raise();
+    activateWindow();
+  });
+  session_.dialogs.show({"WARNING!",
+                         {"We recommend that you use the non-network version to print labels.",
+                          "This network version will work, but the program may become unstable",
+                          "during the printing process."},
+                         Buttons::Ok,
+                         Icon::Warning});
 }
 
 void frmMain::attendance() {

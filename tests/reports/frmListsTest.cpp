@@ -353,14 +353,12 @@ TEST_F(frmListsTest, PrintsTheHighlightedClassesOneJobEachFromTheInstructionLine
   EXPECT_TRUE(dialogs.done());
 }
 
-TEST_F(frmListsTest, MenusInTheirOrderWithTheOtherListsNotYetCarriedOut) {
+TEST_F(frmListsTest, MenusInTheirOrderWithEveryOtherListCarriedOut) {
   Open();
   QStringList titles;
   for (QAction* action : window->menuBar()->actions()) titles << action->text();
   EXPECT_EQ(titles, (QStringList{"&Master Student Lists", "&Rosters", "&Other Lists", "&GoTo", "&Print to File"}));
-  for (const char* name : {"mnuSRC", "mnuSSC"})
-    EXPECT_FALSE(Action(name)->isEnabled()) << name;
-  for (const char* name : {"mnuBirthdaysDisplay", "mnuFamilies", "mnuASCII1", "mnuWhosNotHere"})
+  for (const char* name : {"mnuBirthdaysDisplay", "mnuFamilies", "mnuASCII1", "mnuWhosNotHere", "mnuSRC", "mnuSSC"})
     EXPECT_TRUE(Action(name)->isEnabled()) << name;
   EXPECT_EQ(Action("mnuCodeList")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
   EXPECT_EQ(Action("mnuFonts")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));

@@ -29,6 +29,7 @@
 #include "families/frmFRD.h"
 #include "students/frmSRD.h"
 #include "reports/frmLists.h"
+#include "reports/frmLabels.h"
 #include "attendance/frmAttend.h"
 #include "billing/TransactionRecord.h"
 #include "ledgers/frmApportion1.h"
@@ -673,6 +674,29 @@ TEST_F(frmMainTest, TheLedgersWindowOpensFromEachWindowAndRefusesLevelOneFromThe
   test::FindControl<QAction>(windows.ledgersWindow(), "mnuMainWindow")->trigger();
   EXPECT_TRUE(main->isEnabled());
   EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmMainTest, LabelsNeedStudentsThenOpenWithTheWarning) {
+  frmMain* main = Show();
+  dialogs.expect("Data Entry Problem");
+  Command("tbrLabels")->trigger();
+  ASSERT_TRUE(dialogs.done());
+  EXPECT_TRUE(main->isEnabled());
+
+  session.studentCount = 1;
+  EXPECT_EQ(Command("mnuLabels")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+  dialogs.expect("WARNING!");
+  Command("mnuLabels")->trigger();
+  ASSERT_TRUE(dialogs.done());
+  EXPECT_EQ(dialogs.shown.back().icon, Icon::Warning);
+  EXPECT_FALSE(main->isEnabled());
+  frmLabels* labels = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<frmLabels*>(w); found && found->isVisible()) labels = found;
+  ASSERT_NE(labels, nullptr);
+  test::FindControl<QPushButton>(labels, "btnEsc")->click();
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(session.returnTo, 'M');
 }
 
 }  // namespace
