@@ -52,6 +52,12 @@ class frmFRD : public QMainWindow {
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
   // Where "&Apportion" leads: the apportionment window, this window disabled meanwhile.
   void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
+  // Where "&AR" leads: the Accounts Receivable window, this window disabled
+  // meanwhile; and how the other buttons and Esc close it first.
+  void setReceivablesWindow(std::function<void()> showReceivables, std::function<void()> closeReceivables) {
+    showReceivables_ = std::move(showReceivables);
+    closeReceivables_ = std::move(closeReceivables);
+  }
   void setAttendanceWindow(std::function<void()> showAttendance) { showAttendance_ = std::move(showAttendance); }
 
   // The window load: the family tables and name list, the income date line;
@@ -90,6 +96,8 @@ class frmFRD : public QMainWindow {
   void lists();
   // Needs students and income transactions: the apportionment window.
   void apportion();
+  // Needs students: the Accounts Receivable window.
+  void receivables();
   // Needs students: the attendance window, this window disabled meanwhile.
   void attendance();
   void findSelectAFamily();
@@ -188,6 +196,8 @@ class frmFRD : public QMainWindow {
   Session& session_;
   std::function<void()> showLists_;
   std::function<void()> showApportion_;
+  std::function<void()> showReceivables_;
+  std::function<void()> closeReceivables_;
   std::function<void()> showAttendance_;
   std::function<void()> toMainWindow_;
   std::function<void(std::int16_t)> showStudent_;

@@ -3,6 +3,7 @@
 #include "attendance/frmAttend.h"
 #include "families/frmFRD.h"
 #include "ledgers/frmApportion1.h"
+#include "receivables/frmAR.h"
 #include "reports/frmLists.h"
 #include "startup/frmMain.h"
 #include "startup/frmPassWord.h"
@@ -46,6 +47,8 @@ void QtStartupWindows::connectDisplays() {
   if (frd_) frd_->setAttendanceWindow([this] { showAttendance(*session_, 'F', 0); });
   if (srd_) srd_->setApportionWindow([this] { showApportion(*session_, 'S'); });
   if (frd_) frd_->setApportionWindow([this] { showApportion(*session_, 'F'); });
+  if (srd_) srd_->setReceivablesWindow([this] { showReceivables(*session_, 'S'); }, [this] { closeReceivables(); });
+  if (frd_) frd_->setReceivablesWindow([this] { showReceivables(*session_, 'F'); }, [this] { closeReceivables(); });
   if (frd_) frd_->setListsWindow([this] { showLists(*session_, 'F'); });
   if (srd_)
     srd_->setFamilyDisplay(
@@ -109,6 +112,24 @@ void QtStartupWindows::showApportion(Session& session, char from) {
                                                                          },
                                                                          [this] { backToMainWindow(); }});
   apportion_->open(from);
+}
+
+// Leaving the Accounts Receivable window shows the SRD or the FRD at an
+// account (0: its own), or the Main Window.
+void QtStartupWindows::showReceivables(Session& session, char from) {
+  if (!receivables_)
+    receivables_ = std::make_unique<frmAR>(session, ReceivablesDoors{[this](std::int16_t studentNumber) {
+                                                                       if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
+                                                                     },
+                                                                     [this](std::int16_t familyNumber) {
+                                                                       if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
+                                                                     },
+                                                                     [this] { backToMainWindow(); }});
+  receivables_->open(from);
+}
+
+void QtStartupWindows::closeReceivables() {
+  if (receivables_ && receivables_->isVisible()) receivables_->closeQuietly();
 }
 
 void QtStartupWindows::backToMainWindow() {

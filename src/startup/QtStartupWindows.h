@@ -14,6 +14,7 @@ class frmFRD;
 class frmLists;
 class frmAttend;
 class frmApportion1;
+class frmAR;
 class frmSRD;
 
 class QtStartupWindows : public StartupWindows {
@@ -28,6 +29,8 @@ class QtStartupWindows : public StartupWindows {
   void showLists(Session& session, char from) override;
   void showAttendance(Session& session, char from, std::int16_t student) override;
   void showApportion(Session& session, char from) override;
+  void showReceivables(Session& session, char from) override;
+  void closeReceivables() override;
   void showReminderOverMainWindow(Session& session) override;
   void showMainWindow(Session& session) override;
 
@@ -43,6 +46,8 @@ class QtStartupWindows : public StartupWindows {
   frmAttend* attendanceWindow() const { return attend_.get(); }
   // The apportionment window once opened; null before.
   frmApportion1* apportionWindow() const { return apportion_.get(); }
+  // The Accounts Receivable window once opened; null before.
+  frmAR* receivablesWindow() const { return receivables_.get(); }
 
   // The access dialog the Main Window's first load shows (tests set their own).
   std::function<void(Session&)> askAccessLevel;
@@ -58,6 +63,7 @@ class QtStartupWindows : public StartupWindows {
   std::unique_ptr<frmLists> lists_;
   std::unique_ptr<frmAttend> attend_;
   std::unique_ptr<frmApportion1> apportion_;
+  std::unique_ptr<frmAR> receivables_;
   Session* session_ = nullptr;  // the one the record displays were loaded with
   QPointer<frmReminder> reminder_;
 };

@@ -63,6 +63,8 @@ class frmMain : public QMainWindow {
   void attendance();
   // With income transactions: the apportionment window, this window disabled meanwhile.
   void apportion();
+  // With students: the Accounts Receivable window, this window disabled meanwhile.
+  void receivables();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();

@@ -48,6 +48,12 @@ class frmSRD : public QMainWindow {
   void setListsWindow(std::function<void()> showLists) { showLists_ = std::move(showLists); }
   // Where "&Apportion" leads: the apportionment window, this window disabled meanwhile.
   void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
+  // Where "&AR" leads: the Accounts Receivable window, this window disabled
+  // meanwhile; and how a command that must not run beside it closes it.
+  void setReceivablesWindow(std::function<void()> showReceivables, std::function<void()> closeReceivables) {
+    showReceivables_ = std::move(showReceivables);
+    closeReceivables_ = std::move(closeReceivables);
+  }
   // The attendance window, handed the student shown.
   void setAttendanceWindow(std::function<void(std::int16_t)> showAttendance) {
     showAttendance_ = std::move(showAttendance);
@@ -88,6 +94,8 @@ class frmSRD : public QMainWindow {
   void lists();
   // With income transactions: the apportionment window.
   void apportion();
+  // With students: the Accounts Receivable window.
+  void receivables();
   void attendance();
   // A click on the family number: the family display at the student's family.
   void studentsFamily();
@@ -209,6 +217,8 @@ class frmSRD : public QMainWindow {
   std::function<void()> postingDateChanged_;
   std::function<void()> showLists_;
   std::function<void()> showApportion_;
+  std::function<void()> showReceivables_;
+  std::function<void()> closeReceivables_;
   std::function<void(std::int16_t)> showAttendance_;
 
   StudentRecord current_;

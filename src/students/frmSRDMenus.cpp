@@ -19,7 +19,7 @@ namespace {
 // accounts receivable and the other working windows). Enabling one is removing it here
 // and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "mnuQuery", "cmdAR", "cmdLedgers",
+    "mnuQuery", "cmdLedgers",
 };
 
 bool IsLaterCommand(std::string_view name) {
@@ -208,7 +208,8 @@ QWidget* frmSRD::buildButtons() {
                                &frmSRD::previousStudent));
   windows->addWidget(addButton("cmdNext", QStringLiteral(">"), QStringLiteral(" Next Student "),
                                &frmSRD::nextStudent));
-  windows->addWidget(addButton("cmdAR", QStringLiteral("&AR"), QStringLiteral(" Accounts Receivable "), nullptr));
+  windows->addWidget(addButton("cmdAR", QStringLiteral("&AR"), QStringLiteral(" Accounts Receivable "),
+                               &frmSRD::receivables));
   windows->addWidget(addButton("cmdLedgers", QStringLiteral("&Ledgers"), QStringLiteral(" Audits And Ledgers "),
                                nullptr));
   windows->addWidget(addButton("cmdPosting", QStringLiteral("&Posting"), QStringLiteral(" Income Categories "),
