@@ -21,7 +21,8 @@
 #include "receivables/ReceivableReports.h"
 #include "receivables/frmStatementConfig.h"
 #include "records/DateInput.h"
-#include "records/FamilyLookup.h"
+#include "records/DataFileHold.h"
+#include "records/DataFiles.h"
 #include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
 #include "records/MoneyText.h"
@@ -79,7 +80,7 @@ frmAR::frmAR(Session& session, ReceivablesDoors doors) : session_(session), door
   resize(TwipsToPixels(kWidthTwips, logicalDpiX()), TwipsToPixels(kHeightTwips, logicalDpiY()));
 }
 
-frmAR::~frmAR() = default;
+frmAR::~frmAR() { delete config_; }
 
 void frmAR::run(const std::function<void()>& body) { RunGuarded(session_, body); }
 
@@ -449,7 +450,10 @@ void frmAR::lineClicked(int row) {
   if (!AccountOfDisplayLine(FromQString(lst1_->item(row)->text()), kind, number)) return;
   if (kind == AccountKind::Family) {
     std::int64_t found = 0;
-    FileRoutine(session_, "lst1 Click frmAR", [&] { found = FamilyRecordNum(session_, number, true); });
+    FileRoutine(session_, "lst1 Click frmAR", [&] {
+      FamilyFileHold hold(session_);
+      found = RecordHoldingNumber(session_.familyFile, number);
+    });
     if (found == 0) {
       MsgDataEntryProblem(session_, "There is no Family " + std::to_string(number) +
                                         ".\r\nMaybe they have been deleted?");
@@ -692,7 +696,8 @@ void frmAR::messageLeft() {
 }
 
 void frmAR::statementConfiguration() {
-  if (!config_) config_ = new frmStatementConfig(session_, settings_, this);
+  // A window of its own: a child of this window would be disabled with it.
+  if (!config_) config_ = new frmStatementConfig(session_, settings_, nullptr);
   setEnabled(false);
   config_->openFrom(this);
 }

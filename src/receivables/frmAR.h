@@ -80,6 +80,7 @@ class frmAR : public QMainWindow {
   // What the window holds, for its tests.
   const std::string& runKind() const { return kind_; }
   StatementSettings& statementSettings() { return settings_; }
+  frmStatementConfig* configurationWindow() const { return config_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
