@@ -667,7 +667,7 @@ void frmAR::printRun(const std::vector<const ReceivableAccount*>& accounts, cons
 void frmAR::endOfRun(bool complete) {
   fraOptions_->hide();
   resetRun();
-  runsDone_ = runsDone_ || complete;
+  runsDone_ = true;
   setMenusEnabled(true);
   session_.dialogs.progress().close();
   if (complete) MsgOperationComplete(session_);

@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <regex>
 
 #include "../dataset/SmallSchool.h"
 #include "FindControl.h"
@@ -27,6 +30,7 @@
 #include "records/FileNames.h"
 #include "records/MoneyText.h"
 #include "records/OsFile.h"
+#include "records/QtPrinter.h"
 
 namespace pv::test {
 namespace {
@@ -383,6 +387,76 @@ TEST_F(frmARTest, AllStatementsGoOnePerAccountAndAMissingMemberIsNamedAtTheEnd) 
   EXPECT_EQ(bakers.back(), At(23, 6180, "00103 Baker, Cy 1 Class(es)"));
   EXPECT_EQ(FamilyOnDisk().PrevStatementDate, 0);
   EXPECT_EQ(StudentOnDisk(1).PrevStatementDate, DayFromCivil({2026, 12, 12}));
+}
+
+// The pages of a PDF file and the words on each (pdftotext).
+std::vector<std::vector<std::string>> PagesOf(const std::filesystem::path& pdf) {
+  const std::string command = "pdftotext -bbox '" + pdf.string() + "' -";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  std::string html;
+  char buffer[4096];
+  while (pipe && std::fgets(buffer, sizeof buffer, pipe)) html += buffer;
+  if (pipe) ::pclose(pipe);
+  std::vector<std::vector<std::string>> pages;
+  const std::regex tag(R"re(<page |<word [^>]*>([^<]*)</word>)re");
+  for (std::sregex_iterator i(html.begin(), html.end(), tag), end; i != end; ++i) {
+    if ((*i)[1].length() == 0 && i->str().rfind("<page", 0) == 0)
+      pages.emplace_back();
+    else if (!pages.empty())
+      pages.back().push_back((*i)[1]);
+  }
+  return pages;
+}
+
+// A statement run printed to a PDF file keeps every account's statement, each
+// on its own page, in the one file of the run. With PAVOLISTRA_AR_PRACTICE
+// naming a program folder holding the Practice Year, the run is made over it;
+// PAVOLISTRA_AR_PDF keeps the file to be looked at.
+TEST_F(frmARTest, AStatementRunToAPdfKeepsEveryStatementInOneFile) {
+  if (const char* practice = std::getenv("PAVOLISTRA_AR_PRACTICE")) {
+    session.settings.programFolder = practice;
+    session.settings.yearName = "0000-00";
+    session.dataFolder = ComputeDataFolder(session.settings);
+    window->open('M');
+  }
+  const char* kept = std::getenv("PAVOLISTRA_AR_PDF");
+  const std::filesystem::path pdf = kept ? std::filesystem::path(kept) : folder.path() / "statements.pdf";
+  QtPrinter pdfPrinter;
+  pdfPrinter.setPdfPath(QString::fromStdString(pdf.string()));
+  session.printer = &pdfPrinter;
+  session.print.printerFonts = pdfPrinter.fonts();
+
+  // One Student first: All is offered once a run has finished.
+  Trigger("mnuOneStudent");
+  Click("cmdAllCategories");
+  dialogs.expect("Font Selection", Answer::Yes);
+  Click("cmdOk");
+  dialogs.expectInput(std::nullopt);
+  Click("cmdOk2");
+
+  Trigger("mnuAll");  // the categories stay checked
+  Click("cmdOk");
+  for (const char* box : {"chkBox0", "chkBox1", "chkBox3", "chkBox4"}) Check(box);
+  dialogs.expect("Ready to Print");
+  Click("cmdOk2");
+  dialogs.expect("Ok . . .");
+  Click("cmdPrintAll");
+  session.printer = &printer;
+
+  const std::vector<std::vector<std::string>> pages = PagesOf(pdf);
+  int statements = 0;
+  for (const std::vector<std::string>& page : pages) {
+    const auto amountDue = std::find(page.begin(), page.end(), "Current");
+    statements += amountDue != page.end();
+    EXPECT_NE(std::find(page.begin(), page.end(), "Balance"), page.end()) << "each page is a statement";
+  }
+  if (!std::getenv("PAVOLISTRA_AR_PRACTICE")) {
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(std::find(pages[0].begin(), pages[0].end(), "00101"), pages[0].end());
+    EXPECT_NE(std::find(pages[1].begin(), pages[1].end(), "00007"), pages[1].end());
+  }
+  EXPECT_EQ(statements, static_cast<int>(pages.size()));
+  EXPECT_GE(pages.size(), 2u);
 }
 
 }  // namespace
