@@ -55,6 +55,12 @@ class frmFRD : public QMainWindow {
   void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
   // Where "&Ledgers" leads: the audits and ledgers window, this window disabled meanwhile.
   void setLedgersWindow(std::function<void()> showLedgers) { showLedgers_ = std::move(showLedgers); }
+  // Where "&AR" leads: the Accounts Receivable window, this window disabled
+  // meanwhile; and how the other buttons and Esc close it first.
+  void setReceivablesWindow(std::function<void()> showReceivables, std::function<void()> closeReceivables) {
+    showReceivables_ = std::move(showReceivables);
+    closeReceivables_ = std::move(closeReceivables);
+  }
   void setAttendanceWindow(std::function<void()> showAttendance) { showAttendance_ = std::move(showAttendance); }
 
   // The window load: the family tables and name list, the income date line;
@@ -95,6 +101,8 @@ class frmFRD : public QMainWindow {
   // Needs students and income transactions: the apportionment window.
   void apportion();
   void ledgers();
+  // Needs students: the Accounts Receivable window.
+  void receivables();
   // Needs students: the attendance window, this window disabled meanwhile.
   void attendance();
   void findSelectAFamily();
@@ -195,6 +203,8 @@ class frmFRD : public QMainWindow {
   std::function<void()> showQuery_;
   std::function<void()> showApportion_;
   std::function<void()> showLedgers_;
+  std::function<void()> showReceivables_;
+  std::function<void()> closeReceivables_;
   std::function<void()> showAttendance_;
   std::function<void()> toMainWindow_;
   std::function<void(std::int16_t)> showStudent_;

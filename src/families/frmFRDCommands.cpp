@@ -31,6 +31,7 @@
 namespace pv {
 
 void frmFRD::toMainWindow() {
+  if (closeReceivables_) closeReceivables_();
   // An add or drop in progress ends first, as "&Quit" ends it.
   if (adding_ || dropping_) setMemberMode(false, false);
   updateCurrentFamily();
@@ -67,6 +68,18 @@ void frmFRD::query() {
   if (!showQuery_) return;
   setEnabled(false);
   showQuery_();
+}
+
+void frmFRD::receivables() {
+  if (session_.studentCount < 1) {
+    MsgNoStudents(session_);
+    return;
+  }
+  updateCurrentFamily();
+  if (!showReceivables_) return;
+  session_.returnTo = 'F';
+  setEnabled(false);
+  showReceivables_();
 }
 
 void frmFRD::apportion() {

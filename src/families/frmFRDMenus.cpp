@@ -20,7 +20,6 @@ namespace {
 // the other working windows).
 // Enabling one is removing it here and connecting it.
 constexpr std::string_view kLaterCommands[] = {
-    "cmdMenu4",
     // Stays disabled: the way of adding is the setting's.
     "mnuAddStudentMethod",
 };
@@ -49,8 +48,13 @@ QAction* frmFRD::addHelp(QMenu* menu, const char* name, const QString& caption, 
 QPushButton* frmFRD::addButton(int index, const QString& caption, const QString& tip, void (frmFRD::*command)()) {
   const std::string name = "cmdMenu" + std::to_string(index);
   QPushButton* button = RowButton(this, name.c_str(), caption, tip);
+  // Every button but the ledger's and AR's closes the Accounts Receivable window first.
+  const bool closesReceivables = index != 0 && index != 4;
   if (command)
-    connect(button, &QPushButton::clicked, this, [this, command] { this->command([&] { (this->*command)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, command, closesReceivables] {
+      if (closesReceivables && closeReceivables_) closeReceivables_();
+      this->command([&] { (this->*command)(); });
+    });
   button->setEnabled(command != nullptr && !IsLaterCommand(name));
   return button;
 }
@@ -182,7 +186,7 @@ QWidget* frmFRD::buildButtons() {
       {8, "Find", " Find / Select A Family ", &frmFRD::findSelectAFamily},
       {11, "<", " Previous Family ", &frmFRD::previousFamily},
       {13, ">", " Next Family ", &frmFRD::nextFamily},
-      {4, "&AR", " Accounts Receivable ", nullptr},
+      {4, "&AR", " Accounts Receivable ", &frmFRD::receivables},
       {6, "&Ledgers", " Audits And Ledgers ", &frmFRD::ledgers},
       {7, "&Posting", " Income Categories ", &frmFRD::incomeCategories},
       {9, "Atte&nd", " Attendance ", &frmFRD::attendance},

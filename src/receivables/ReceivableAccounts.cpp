@@ -65,30 +65,36 @@ namespace {
 
 // The records of an open named-record file in name order; the caller holds the lock.
 template <class Record, class Decode>
-std::vector<Record> InNameOrder(const RecordFile& file, Decode decode) {
+std::vector<Record> InNameOrder(const RecordFile& file, Decode decode, std::vector<std::int32_t>& recordNums) {
   const NamedRecordsImage image = ReadNamedRecords(file);
   const Alphabetical sorted = SortByName(image);
   std::vector<Record> records;
   records.reserve(sorted.order.size());
   for (std::int32_t r : sorted.order) records.push_back(decode(image.record(r)));
+  recordNums = sorted.order;
   return records;
 }
 
 }  // namespace
 
-ReceivableAccounts ReadReceivableAccounts(Session& session, std::string_view location) {
-  std::vector<StudentRecord> students;
-  std::vector<FamilyRecord> families;
-  const bool read = FileRoutine(session, location, [&] {
+AccountRecords ReadAccountRecords(Session& session, std::string_view location) {
+  AccountRecords records;
+  records.read = FileRoutine(session, location, [&] {
     {
       StudentFileHold hold(session);
-      students = InNameOrder<StudentRecord>(session.studentFile, DecodeStudentRecord);
+      records.students = InNameOrder<StudentRecord>(session.studentFile, DecodeStudentRecord, records.studentRecordNums);
     }
     FamilyFileHold hold(session);
-    families = InNameOrder<FamilyRecord>(session.familyFile, DecodeFamilyRecord);
+    records.families = InNameOrder<FamilyRecord>(session.familyFile, DecodeFamilyRecord, records.familyRecordNums);
   });
-  if (!read) return {};
-  return MakeReceivableAccounts(students, families);
+  if (!records.read) return {};
+  return records;
+}
+
+ReceivableAccounts ReadReceivableAccounts(Session& session, std::string_view location) {
+  const AccountRecords records = ReadAccountRecords(session, location);
+  if (!records.read) return {};
+  return MakeReceivableAccounts(records.students, records.families);
 }
 
 std::string GroupedAmount(Money amount) {

@@ -50,8 +50,20 @@ struct ReceivableAccounts {
 };
 ReceivableAccounts MakeReceivableAccounts(const std::vector<StudentRecord>& studentsInNameOrder,
                                           const std::vector<FamilyRecord>& familiesInNameOrder);
-// The same read from STUDENTS.DAT and FAMILY.DAT, each in one go under its own
-// lock, as the file routine `location`; empty when a routine stopped.
+// The records themselves, read from STUDENTS.DAT and FAMILY.DAT each in one go
+// under its own lock (released before it returns, so no box ever waits with an
+// account file held), as the file routine `location`. `read` is false when a
+// routine stopped.
+struct AccountRecords {
+  std::vector<StudentRecord> students;  // in name order
+  std::vector<FamilyRecord> families;   // in name order
+  // The record number of each, as read (where the write-back looks first).
+  std::vector<std::int32_t> studentRecordNums;
+  std::vector<std::int32_t> familyRecordNums;
+  bool read = false;
+};
+AccountRecords ReadAccountRecords(Session& session, std::string_view location);
+// The accounts of that read; empty when a routine stopped.
 ReceivableAccounts ReadReceivableAccounts(Session& session, std::string_view location);
 
 // Amounts as the lists show them: "#,##0.00", a "-" before a negative one.

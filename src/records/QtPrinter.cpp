@@ -132,7 +132,18 @@ void QtPrinter::startJobSeries() {
   seriesDropped_ = false;
 }
 
-void QtPrinter::endJobSeries() { series_ = false; }
+void QtPrinter::startJoinedSeries() {
+  joined_ = true;
+  joinPending_ = false;
+}
+
+void QtPrinter::endJobSeries() {
+  series_ = false;
+  if (!joined_) return;
+  joined_ = false;
+  joinPending_ = false;
+  finishJob();
+}
 
 // "Rosters.pdf" as job n of a series: "Rosters-n.pdf".
 static QString NumberedPdf(const QString& file, int n) {
@@ -143,6 +154,10 @@ static QString NumberedPdf(const QString& file, int n) {
 }
 
 bool QtPrinter::startJob() {
+  if (job_ == Job::Printing && joinPending_) {
+    joinPending_ = false;
+    printer_->newPage();
+  }
   if (job_ != Job::None) return job_ == Job::Printing;
   job_ = Job::Dropped;
   if (series_ && seriesDropped_) return false;
@@ -192,11 +207,21 @@ void QtPrinter::drawLine(int x1, int y1, int x2, int y2) {
 }
 
 void QtPrinter::ejectPage() {
-  if (startJob()) printer_->newPage();
+  if (joinPending_) {
+    joinPending_ = false;  // the next job's first page is a new page already
+    printer_->newPage();
+  } else if (startJob()) {
+    printer_->newPage();
+  }
   ++page_;
 }
 
 void QtPrinter::finishJob() {
+  if (joined_ && job_ == Job::Printing && printer_->outputFormat() == QPrinter::PdfFormat) {
+    joinPending_ = true;
+    page_ = 1;
+    return;
+  }
   if (painter_) painter_->end();
   painter_.reset();
   job_ = Job::None;

@@ -29,6 +29,11 @@ class QtPrinter : public Printer {
   // to a PDF file, its name is asked once (or is the PDF path set) and each
   // job is written to that name numbered: "Rosters-1.pdf", "Rosters-2.pdf".
   void startJobSeries();
+  // A run of jobs kept together (the statements of a run, one per account):
+  // to a printer each job is its own document; to a PDF file they all go into
+  // the one file, each job starting on a new page, and the file is closed
+  // when the series ends.
+  void startJoinedSeries();
   void endJobSeries();
   // Where the save dialog for a PDF file appears when the system has no printer.
   void setParentWindow(QWidget* parent) { parent_ = parent; }
@@ -75,6 +80,8 @@ class QtPrinter : public Printer {
   int seriesJobs_ = 0;
   QString seriesFile_;  // asked once for the series; empty: not yet, or a printer
   bool seriesDropped_ = false;
+  bool joined_ = false;
+  bool joinPending_ = false;  // a joined job ended: the next starts a new page
   enum class Job { None, Printing, Dropped } job_ = Job::None;
   QFont font_;
   std::string name_;

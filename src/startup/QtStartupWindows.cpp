@@ -4,6 +4,7 @@
 #include "families/frmFRD.h"
 #include "ledgers/frmApportion1.h"
 #include "ledgers/frmAuditLedgers.h"
+#include "receivables/frmAR.h"
 #include "reports/frmLists.h"
 #include "reports/frmQuery.h"
 #include "startup/frmMain.h"
@@ -50,6 +51,8 @@ void QtStartupWindows::connectDisplays() {
   if (frd_) frd_->setApportionWindow([this] { showApportion(*session_, 'F'); });
   if (srd_) srd_->setLedgersWindow([this] { showLedgers(*session_, 'S'); });
   if (frd_) frd_->setLedgersWindow([this] { showLedgers(*session_, 'F'); });
+  if (srd_) srd_->setReceivablesWindow([this] { showReceivables(*session_, 'S'); }, [this] { closeReceivables(); });
+  if (frd_) frd_->setReceivablesWindow([this] { showReceivables(*session_, 'F'); }, [this] { closeReceivables(); });
   if (frd_) frd_->setListsWindow([this] { showLists(*session_, 'F'); });
   if (srd_) srd_->setQueryWindow([this] { showQuery(*session_, 'S'); });
   if (frd_) frd_->setQueryWindow([this] { showQuery(*session_, 'F'); });
@@ -147,6 +150,22 @@ void QtStartupWindows::showLedgers(Session& session, char from) {
                             },
                             [this] { backToMainWindow(); }});
   ledgers_->open(from);
+// Leaving the Accounts Receivable window shows the SRD or the FRD at an
+// account (0: its own), or the Main Window.
+void QtStartupWindows::showReceivables(Session& session, char from) {
+  if (!receivables_)
+    receivables_ = std::make_unique<frmAR>(session, ReceivablesDoors{[this](std::int16_t studentNumber) {
+                                                                       if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
+                                                                     },
+                                                                     [this](std::int16_t familyNumber) {
+                                                                       if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
+                                                                     },
+                                                                     [this] { backToMainWindow(); }});
+  receivables_->open(from);
+}
+
+void QtStartupWindows::closeReceivables() {
+  if (receivables_ && receivables_->isVisible()) receivables_->closeQuietly();
 }
 
 void QtStartupWindows::backToMainWindow() {

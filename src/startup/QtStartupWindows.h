@@ -16,6 +16,7 @@ class frmQuery;
 class frmAttend;
 class frmApportion1;
 class frmAuditLedgers;
+class frmAR;
 class frmSRD;
 
 class QtStartupWindows : public StartupWindows {
@@ -32,6 +33,8 @@ class QtStartupWindows : public StartupWindows {
   void showAttendance(Session& session, char from, std::int16_t student) override;
   void showApportion(Session& session, char from) override;
   void showLedgers(Session& session, char from) override;
+  void showReceivables(Session& session, char from) override;
+  void closeReceivables() override;
   void showReminderOverMainWindow(Session& session) override;
   void showMainWindow(Session& session) override;
 
@@ -51,6 +54,8 @@ class QtStartupWindows : public StartupWindows {
   frmApportion1* apportionWindow() const { return apportion_.get(); }
   // The audits and ledgers window once opened; null before.
   frmAuditLedgers* ledgersWindow() const { return ledgers_.get(); }
+  // The Accounts Receivable window once opened; null before.
+  frmAR* receivablesWindow() const { return receivables_.get(); }
 
   // The access dialog the Main Window's first load shows (tests set their own).
   std::function<void(Session&)> askAccessLevel;
@@ -68,6 +73,7 @@ class QtStartupWindows : public StartupWindows {
   std::unique_ptr<frmAttend> attend_;
   std::unique_ptr<frmApportion1> apportion_;
   std::unique_ptr<frmAuditLedgers> ledgers_;
+  std::unique_ptr<frmAR> receivables_;
   Session* session_ = nullptr;  // the one the record displays were loaded with
   QPointer<frmReminder> reminder_;
 };

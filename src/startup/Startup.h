@@ -39,6 +39,11 @@ class StartupWindows {
   virtual void showApportion(Session&, char /*from*/) {}
   // The Audits and Income Ledgers window, opened from 'M', 'S' or 'F'.
   virtual void showLedgers(Session&, char /*from*/) {}
+  // Show the Accounts Receivable window from the window `from` ('M', 'S' or
+  // 'F'), which has disabled itself.
+  virtual void showReceivables(Session&, char /*from*/) {}
+  // Close the Accounts Receivable window when it is open.
+  virtual void closeReceivables() {}
   // A reminder is due: the Main Window disabled, the Reminder window shown over it.
   virtual void showReminderOverMainWindow(Session& session) = 0;
   // Show the Main Window; its first load refuses a second copy and asks for the

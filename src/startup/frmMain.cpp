@@ -118,7 +118,7 @@ void frmMain::buildToolBar() {
       {"Classes", "&Classes", " Create/Change/List/Populate Classes ", &frmMain::openClasses},
       {"SRD", "SRD-F5", " F5 For The Student Record Display ", &frmMain::studentRecordDisplay},
       {"FRD", "FRD-F6", " F6 For The Family Record Display ", &frmMain::familyRecordDisplay},
-      {"AR", "&AR", " Accounts Receivable / Statements ", nullptr},
+      {"AR", "&AR", " Accounts Receivable / Statements ", &frmMain::receivables},
       {"Apportion", "App&or", " Apportion Your Tuition Income ", &frmMain::apportion},
       {"Ledgers", "&Ledgers", " Audits, Income Ledgers, Financial Reports ", &frmMain::ledgers},
       {"Posting", "&Posting", " Create / Change Income Categories; &Post Charges ", &frmMain::openPosting},
@@ -220,7 +220,8 @@ void frmMain::buildMenus() {
   heading->setObjectName(QStringLiteral("mnuToolBarItems"));
   addCommand(mnuGoTo_, "mnuClasses", QStringLiteral("   &Classes"), QKeySequence(Qt::CTRL | Qt::Key_C),
              &frmMain::openClasses);
-  addFutureCommand(mnuGoTo_, "mnuAR", QStringLiteral("   &AR (Accounts Receivable)"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  addCommand(mnuGoTo_, "mnuAR", QStringLiteral("   &AR (Accounts Receivable)"), QKeySequence(Qt::CTRL | Qt::Key_A),
+             &frmMain::receivables);
   addCommand(mnuGoTo_, "mnuApportion", QStringLiteral("   App&ortion"), QKeySequence(Qt::CTRL | Qt::Key_O),
              &frmMain::apportion);
   addCommand(mnuGoTo_, "mnuLedgers", QStringLiteral("   &Ledgers"), QKeySequence(Qt::CTRL | Qt::Key_L),

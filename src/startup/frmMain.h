@@ -68,6 +68,8 @@ class frmMain : public QMainWindow {
   // With income transactions: the apportionment window, this window disabled meanwhile.
   void apportion();
   void ledgers();
+  // With students: the Accounts Receivable window, this window disabled meanwhile.
+  void receivables();
   void openReminder();
   void setRegistrationNumbers();
   void postingDate();

@@ -231,6 +231,15 @@ void frmMain::attendance() {
   windows_.showAttendance(session_, 'M', 0);
 }
 
+void frmMain::receivables() {
+  if (session_.studentCount < 1) {
+    MsgNoStudents(session_);
+    return;
+  }
+  setEnabled(false);
+  windows_.showReceivables(session_, 'M');
+}
+
 void frmMain::apportion() {
   bool refused = true;
   run([&] { refused = RefuseNoTransactions(session_, "mnuApportion_Click frmMain"); });

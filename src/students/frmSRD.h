@@ -51,6 +51,12 @@ class frmSRD : public QMainWindow {
   void setApportionWindow(std::function<void()> showApportion) { showApportion_ = std::move(showApportion); }
   // Where "&Ledgers" leads: the audits and ledgers window, this window disabled meanwhile.
   void setLedgersWindow(std::function<void()> showLedgers) { showLedgers_ = std::move(showLedgers); }
+  // Where "&AR" leads: the Accounts Receivable window, this window disabled
+  // meanwhile; and how a command that must not run beside it closes it.
+  void setReceivablesWindow(std::function<void()> showReceivables, std::function<void()> closeReceivables) {
+    showReceivables_ = std::move(showReceivables);
+    closeReceivables_ = std::move(closeReceivables);
+  }
   // The attendance window, handed the student shown.
   void setAttendanceWindow(std::function<void(std::int16_t)> showAttendance) {
     showAttendance_ = std::move(showAttendance);
@@ -93,6 +99,8 @@ class frmSRD : public QMainWindow {
   // With income transactions: the apportionment window.
   void apportion();
   void ledgers();
+  // With students: the Accounts Receivable window.
+  void receivables();
   void attendance();
   // A click on the family number: the family display at the student's family.
   void studentsFamily();
@@ -216,6 +224,8 @@ class frmSRD : public QMainWindow {
   std::function<void()> showQuery_;
   std::function<void()> showApportion_;
   std::function<void()> showLedgers_;
+  std::function<void()> showReceivables_;
+  std::function<void()> closeReceivables_;
   std::function<void(std::int16_t)> showAttendance_;
 
   StudentRecord current_;

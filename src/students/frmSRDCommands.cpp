@@ -62,6 +62,19 @@ void frmSRD::query() {
   showQuery_();
 }
 
+void frmSRD::receivables() {
+  if (session_.studentCount < 1) {
+    session_.dialogs.beep();
+    return;
+  }
+  updateCurrentStudent();
+  if (!showReceivables_) return;
+  session_.returnTo = 'S';
+  picStudent_->hide();
+  setEnabled(false);
+  showReceivables_();
+}
+
 void frmSRD::apportion() {
   updateCurrentStudent();
   if (!showApportion_ || RefuseNoTransactions(session_, "mnuApportion_Click frmSRD")) return;

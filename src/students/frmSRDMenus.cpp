@@ -4,8 +4,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <iterator>
 
 #include "records/QtPlacement.h"
 #include "records/QtRecordDisplay.h"
@@ -13,20 +11,6 @@
 #include "students/frmSRD.h"
 
 namespace pv {
-namespace {
-
-// The commands whose windows later work brings (apportioning, the query,
-// accounts receivable and the other working windows). Enabling one is removing it here
-// and connecting it.
-constexpr std::string_view kLaterCommands[] = {
-    "cmdAR",
-};
-
-bool IsLaterCommand(std::string_view name) {
-  return std::find(std::begin(kLaterCommands), std::end(kLaterCommands), name) != std::end(kLaterCommands);
-}
-
-}  // namespace
 
 QAction* frmSRD::addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                             void (frmSRD::*command)()) {
@@ -54,20 +38,16 @@ QPushButton* frmSRD::addButton(const char* name, const QString& caption, const Q
   QPushButton* button = RowButton(this, name, caption, tip);
   if (command)
     connect(button, &QPushButton::clicked, this, [this, command] { this->command([&] { (this->*command)(); }); });
-  button->setEnabled(command != nullptr && !IsLaterCommand(name));
+  button->setEnabled(command != nullptr);
   return button;
 }
 
 void frmSRD::setIndicatorCaption(QPushButton* button, const QString& caption) {
   button->setText(caption);
-  // Without its command, a captionless button would be a blank that does
-  // nothing: it stands in the row only while its caption says something.
-  button->setVisible(!caption.isEmpty() || !IsLaterCommand(button->objectName().toStdString()));
 }
 
 void frmSRD::enableCommand(const char* name, bool enabled) {
   const QString objectName = QString::fromLatin1(name);
-  enabled = enabled && !IsLaterCommand(name);
   if (auto* action = findChild<QAction*>(objectName)) action->setEnabled(enabled);
   if (auto* button = findChild<QPushButton*>(objectName)) button->setEnabled(enabled);
 }
@@ -208,7 +188,8 @@ QWidget* frmSRD::buildButtons() {
                                &frmSRD::previousStudent));
   windows->addWidget(addButton("cmdNext", QStringLiteral(">"), QStringLiteral(" Next Student "),
                                &frmSRD::nextStudent));
-  windows->addWidget(addButton("cmdAR", QStringLiteral("&AR"), QStringLiteral(" Accounts Receivable "), nullptr));
+  windows->addWidget(addButton("cmdAR", QStringLiteral("&AR"), QStringLiteral(" Accounts Receivable "),
+                               &frmSRD::receivables));
   windows->addWidget(addButton("cmdLedgers", QStringLiteral("&Ledgers"), QStringLiteral(" Audits And Ledgers "),
                                &frmSRD::ledgers));
   windows->addWidget(addButton("cmdPosting", QStringLiteral("&Posting"), QStringLiteral(" Income Categories "),

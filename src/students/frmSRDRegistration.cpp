@@ -67,6 +67,7 @@ void frmSRD::temporarilyDeleteStudent() {
 }
 
 void frmSRD::permanentlyDeleteStudent() {
+  if (closeReceivables_) closeReceivables_();
   if (currentRecordNum_ == 0) {
     session_.dialogs.beep();
     return;
