@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPrinter.h"
 #include "BenchSupport.h"
 #include "attendance/AttendanceCommands.h"
 #include "attendance/AttendanceFiles.h"
@@ -26,49 +27,6 @@
 #include "records/Session.h"
 
 namespace {
-
-class StillClock : public pv::Clock {
- public:
-  pv::LocalDateTime now() const override { return {{2026, 12, 12}, 9, 0, 0}; }
-  bool setNow(const pv::LocalDateTime&) override { return false; }
-};
-
-// A fixed-pitch printer that keeps nothing but counts.
-class NullPrinter : public pv::Printer {
- public:
-  std::vector<std::string> fonts() override { return {"Courier New"}; }
-  std::string currentFont() override { return "Courier New"; }
-  void setFont(const std::string& name, double size) override { font_ = name; size_ = size; }
-  void setBold(bool bold) override { bold_ = bold; }
-  void setUnderline(bool) override {}
-  std::string fontName() const override { return font_; }
-  double fontSize() const override { return size_; }
-  bool bold() const override { return bold_; }
-  int textWidth(std::string_view text) override { return static_cast<int>(text.size()) * averageCharWidth(); }
-  int lineHeight() override { return static_cast<int>(size_ * 24); }
-  int averageCharWidth() override { return static_cast<int>(size_ * 12); }
-  int pageWidth() override { return 12240; }
-  int pageHeight() override { return 15840; }
-  int printableTop() override { return 0; }
-  void drawText(int, int, std::string_view text) override { characters += text.size(); }
-  void drawLine(int, int, int, int) override {}
-  int page() const override { return page_; }
-  std::size_t characters = 0;
-  int jobs = 0;
-
- protected:
-  void ejectPage() override { ++page_; }
-  void finishJob() override {
-    ++jobs;
-    page_ = 1;
-  }
-
- private:
-  std::string font_ = "Courier New";
-  double size_ = 10;
-  bool bold_ = false;
-  int page_ = 1;
-};
 
 std::string PlainRead(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY);
@@ -112,11 +70,11 @@ int main(int argc, char** argv) {
   const long classCount = bench::RecordsIn(classes, pv::kClassRecordLength);
 
   bench::NoPerson person;  // Ok and Yes to every box
-  StillClock clock;
+  bench::StillClock clock;
   pv::Session session(person, clock);
   session.dataFolder = folder;
   session.settings.locationNumber = 1;
-  NullPrinter printer;
+  bench::NullPrinter printer;
   session.printer = &printer;
   session.print.chosenFont = session.print.defaultFont = "Courier New";
   session.print.chosenFontSize = 10;

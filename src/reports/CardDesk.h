@@ -57,8 +57,9 @@ class CardDesk {
   std::int64_t classCount() const { return classCount_; }
 
  private:
-  // The questions after the choice of students, then the cards: `pick` chooses
-  // the students from the file read (in name order or in record order).
+  // The questions after the choice of students, then the cards: the students
+  // of a class, the record numbers from to to, or the one student found by
+  // number in the file as read for the job.
   void printCards(int optType, CardsFor whom, const AskMessage& askMessage, std::int64_t from, std::int64_t to,
                   int classNumber, std::int16_t studentNumber);
   void endJob();

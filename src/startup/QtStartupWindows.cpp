@@ -150,6 +150,8 @@ void QtStartupWindows::showLedgers(Session& session, char from) {
                             },
                             [this] { backToMainWindow(); }});
   ledgers_->open(from);
+}
+
 // Leaving the Accounts Receivable window shows the SRD or the FRD at an
 // account (0: its own), or the Main Window.
 void QtStartupWindows::showReceivables(Session& session, char from) {

@@ -69,6 +69,32 @@ TEST_F(CardsTest, LaserCardsFillTheirPagesAndStartAtTheTopAgain) {
   }
 }
 
+TEST_F(CardsTest, ContinuousFormCardsFollowOneAnotherFedByLinesOfBlanks) {
+  struct Case {
+    int optType;
+    int feed;
+  } cases[] = {{0, 6}, {1, 10}, {2, 6}, {3, 10}};
+  for (const Case& c : cases) {
+    printer.texts.clear();
+    WriteStudents(2);
+    desk.load();
+    PrintAll(c.optType);
+    const auto lines = NameLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(RecordingPrinter::columnOf(lines[0]), 2);  // Tab(2), whatever the adjustment
+    // Between the cards: the class block's closing line, then the feed at Tab(2).
+    int feed = 0;
+    for (const PrintedText& t : printer.texts)
+      if (t.y > lines[0].y && t.y < lines[1].y && t.text == std::string(10, ' ') && RecordingPrinter::columnOf(t) == 2)
+        ++feed;
+    EXPECT_EQ(feed, c.feed) << c.optType;
+    const PrintedText& last = *std::find_if(printer.texts.rbegin(), printer.texts.rend(),
+                                            [&](const PrintedText& t) { return t.y < lines[1].y; });
+    EXPECT_EQ(lines[1].y, last.y + 240) << c.optType;
+    EXPECT_EQ(lines[1].page, 1);
+  }
+}
+
 TEST_F(CardsTest, TheJobEndsAfterEvery99thIndexCardAndThePageCounterStartsAgain) {
   WriteStudents(100);
   desk.load();
