@@ -4,14 +4,12 @@
 // balance to a printer that keeps nothing, each a print document of its own
 // with its previous statement written back, given per account.
 //   receivables_bench --data DATA_FOLDER [RUNS]
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchPrinter.h"
 #include "BenchSupport.h"
 #include "billing/Balances.h"
 #include "receivables/ReceivableLists.h"
@@ -20,65 +18,6 @@
 #include "records/FileNames.h"
 #include "records/Printer.h"
 #include "records/Session.h"
-
-namespace {
-
-class StillClock : public pv::Clock {
- public:
-  pv::LocalDateTime now() const override { return {{2026, 12, 12}, 9, 0, 0}; }
-  bool setNow(const pv::LocalDateTime&) override { return false; }
-};
-
-// A fixed-pitch printer that measures and keeps nothing but a count.
-class NullPrinter : public pv::Printer {
- public:
-  std::vector<std::string> fonts() override { return {"Courier New"}; }
-  std::string currentFont() override { return "Courier New"; }
-  void setFont(const std::string& name, double size) override { font_ = name; size_ = size; }
-  void setBold(bool bold) override { bold_ = bold; }
-  void setUnderline(bool) override {}
-  std::string fontName() const override { return font_; }
-  double fontSize() const override { return size_; }
-  bool bold() const override { return bold_; }
-  int textWidth(std::string_view text) override { return static_cast<int>(text.size()) * averageCharWidth(); }
-  int lineHeight() override { return static_cast<int>(size_ * 24); }
-  int averageCharWidth() override { return static_cast<int>(size_ * 12); }
-  int pageWidth() override { return 12240; }
-  int pageHeight() override { return 15840; }
-  int printableTop() override { return 0; }
-  void drawText(int, int, std::string_view text) override { characters += text.size(); }
-  void drawLine(int, int, int, int) override {}
-  int page() const override { return page_; }
-  std::size_t characters = 0;
-  int jobs = 0;
-
- protected:
-  void ejectPage() override { ++page_; }
-  void finishJob() override {
-    ++jobs;
-    page_ = 1;
-  }
-
- private:
-  std::string font_ = "Courier New";
-  double size_ = 10;
-  bool bold_ = false;
-  int page_ = 1;
-};
-
-void PlainRead(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  std::string all(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
-  ::lseek(fd, 0, SEEK_SET);
-  for (std::size_t done = 0; done < all.size();) {
-    const ssize_t got = ::read(fd, all.data() + done, std::min<std::size_t>(1 << 20, all.size() - done));
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  ::close(fd);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const bench::DataArgument data = bench::TakeDataArgument(argc, argv);
@@ -93,12 +32,12 @@ int main(int argc, char** argv) {
   const long familyCount = bench::RecordsIn(folder / pv::kFamilyFile.name, pv::kFamilyRecordLength);
 
   bench::NoPerson person;
-  StillClock clock;
+  bench::StillClock clock;
   pv::Session session(person, clock);
   session.dataFolder = folder;
   session.settings.programFolder = folder.string();
   session.settings.locationNumber = 1;
-  NullPrinter printer;
+  bench::NullPrinter printer;
   session.printer = &printer;
 
   pv::CategoryChoice all{};
@@ -107,8 +46,8 @@ int main(int argc, char** argv) {
   for (int c = 1; c <= pv::kLastCategory; ++c) names[c] = "01 TUITION  ";
 
   const double plain = bench::MedianSeconds(runs, [&] {
-    PlainRead(folder / pv::kStudentsFile.name);
-    PlainRead(folder / pv::kFamilyFile.name);
+    bench::PlainRead(folder / pv::kStudentsFile.name);
+    bench::PlainRead(folder / pv::kFamilyFile.name);
   });
   std::size_t listed = 0;
   const double master = bench::MedianSeconds(runs, [&] {
