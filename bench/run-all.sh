@@ -22,7 +22,7 @@ done
 benches=(student_file_bench student_tables_bench class_lines_bench main_window_sweeps_bench recalculation_bench
          permanent_delete_bench
          folder_check_bench lists_bench posting_bench payment_bench class_list_bench attendance_bench
-         ledgers_bench query_bench labels_bench)
+         ledgers_bench query_bench labels_bench receivables_bench)
 echo "== building the data tool and the benchmarks"
 ninja -C "$build" -j2 pavolistra-makedata "${benches[@]}" >/dev/null
 

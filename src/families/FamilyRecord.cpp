@@ -1,4 +1,5 @@
 #include "families/FamilyRecord.h"
+#include "families/FamilyRecordParts.h"
 
 #include <algorithm>
 
@@ -127,6 +128,15 @@ int FreeMemberSlot(const FamilyRecord& family) {
   for (int i = 1; i <= kMostMembers; ++i)
     if (family.Members[i] == 0) return i;
   return 0;
+}
+
+}  // namespace pv
+
+namespace pv {
+
+Money FamilyCategoryBalanceOf(std::string_view record, int category) {
+  const std::size_t at = kCategoryBalanceOffset + 8 * static_cast<std::size_t>(category);
+  return record.size() >= at + 8 ? GetMoney(record, at) : Money();
 }
 
 }  // namespace pv

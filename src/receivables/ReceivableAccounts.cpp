@@ -1,11 +1,16 @@
 #include "receivables/ReceivableAccounts.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "records/DataFileHold.h"
 #include "records/FileRoutine.h"
 #include "records/MoneyText.h"
 #include "records/NamedRecords.h"
+#include "records/TextCase.h"
+#include "families/FamilyRecordParts.h"
+#include "students/StudentRecordParts.h"
 
 namespace pv {
 
@@ -87,7 +92,10 @@ AccountRecords ReadAccountRecords(Session& session, std::string_view location) {
     FamilyFileHold hold(session);
     records.families = InNameOrder<FamilyRecord>(session.familyFile, DecodeFamilyRecord, records.familyRecordNums);
   });
-  if (!records.read) return {};
+  if (!records.read) {
+    records.students.clear();
+    records.families.clear();
+  }
   return records;
 }
 
@@ -95,6 +103,68 @@ ReceivableAccounts ReadReceivableAccounts(Session& session, std::string_view loc
   const AccountRecords records = ReadAccountRecords(session, location);
   if (!records.read) return {};
   return MakeReceivableAccounts(records.students, records.families);
+}
+
+namespace {
+
+template <class BalanceOf>
+bool ListedOnBytes(std::string_view bytes, const CategoryChoice& checked, BalanceOf balanceOf) {
+  for (int c = 1; c <= kLastCategory; ++c)
+    if (checked[c] && balanceOf(bytes, c) != Money{}) return true;
+  return false;
+}
+
+// The records `taken` put in name order as SortByName orders the whole file:
+// the full names regardless of case, equal names in record order. Sorting only
+// the records a list takes keeps a sweep over a large school close to the
+// cost of reading it.
+void SortTakenByName(const NamedRecordsImage& image, std::vector<std::int32_t>& taken) {
+  std::vector<std::string> keys(taken.size());
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    keys[i] = std::string(image.name(taken[i]));
+    for (char& c : keys[i]) c = UpperCase(c);
+  }
+  std::vector<std::size_t> order(taken.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const int c = std::memcmp(keys[a].data(), keys[b].data(), kRecordNameWidth);
+    return c != 0 ? c < 0 : taken[a] < taken[b];
+  });
+  std::vector<std::int32_t> sorted;
+  sorted.reserve(taken.size());
+  for (std::size_t i : order) sorted.push_back(taken[i]);
+  taken = std::move(sorted);
+}
+
+}  // namespace
+
+ReceivableAccounts ReadListedAccounts(Session& session, std::string_view location, const CategoryChoice& checked) {
+  ReceivableAccounts accounts;
+  const bool read = FileRoutine(session, location, [&] {
+    {
+      StudentFileHold hold(session);
+      const NamedRecordsImage image = ReadNamedRecords(session.studentFile);
+      std::vector<std::int32_t> taken;
+      for (std::int32_t r = 1; r <= image.count; ++r) {
+        const std::string_view bytes = image.record(r);
+        if (StudentFamilyNumberOf(bytes) == 0 && IsListedName(image.name(r)) &&
+            ListedOnBytes(bytes, checked, StudentCategoryBalanceOf))
+          taken.push_back(r);
+      }
+      SortTakenByName(image, taken);
+      for (std::int32_t r : taken) accounts.students.push_back(StudentAccount(DecodeStudentRecord(image.record(r))));
+    }
+    FamilyFileHold hold(session);
+    const NamedRecordsImage image = ReadNamedRecords(session.familyFile);
+    std::vector<std::int32_t> taken;
+    for (std::int32_t r = 1; r <= image.count; ++r)
+      if (IsListedName(image.name(r)) && ListedOnBytes(image.record(r), checked, FamilyCategoryBalanceOf))
+        taken.push_back(r);
+    SortTakenByName(image, taken);
+    for (std::int32_t r : taken) accounts.families.push_back(FamilyAccount(DecodeFamilyRecord(image.record(r))));
+  });
+  if (!read) return {};
+  return accounts;
 }
 
 std::string GroupedAmount(Money amount) {

@@ -65,6 +65,9 @@ struct AccountRecords {
 AccountRecords ReadAccountRecords(Session& session, std::string_view location);
 // The accounts of that read; empty when a routine stopped.
 ReceivableAccounts ReadReceivableAccounts(Session& session, std::string_view location);
+// Only the accounts listed for `checked`, in the same order: a record the
+// choice does not list is passed over on its bytes, never decoded.
+ReceivableAccounts ReadListedAccounts(Session& session, std::string_view location, const CategoryChoice& checked);
 
 // Amounts as the lists show them: "#,##0.00", a "-" before a negative one.
 std::string GroupedAmount(Money amount);

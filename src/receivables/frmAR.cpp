@@ -395,7 +395,7 @@ void frmAR::categoriesOk() {
   lblTitle_->setText(QStringLiteral("Accounts Receivable"));
   if (kind_ == "DM") return showMasterDisplay();
   if (kind_ == "PM") {
-    const ReceivableAccounts accounts = ReadReceivableAccounts(session_, "DisplayPrintMaster frmAR");
+    const ReceivableAccounts accounts = ReadListedAccounts(session_, "DisplayPrintMaster frmAR", checked_);
     if (PrintMasterList(session_, accounts, checked_, names_)) MsgOperationComplete(session_);
     return;
   }
@@ -414,7 +414,7 @@ void frmAR::categoriesOk() {
 }
 
 void frmAR::showMasterDisplay() {
-  const ReceivableAccounts accounts = ReadReceivableAccounts(session_, "DisplayPrintMaster frmAR");
+  const ReceivableAccounts accounts = ReadListedAccounts(session_, "DisplayPrintMaster frmAR", checked_);
   const MasterDisplay display = MakeMasterDisplay(accounts, checked_);
   fraCategories_->hide();
   lst1_->clear();

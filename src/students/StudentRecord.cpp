@@ -1,4 +1,5 @@
 #include "students/StudentRecord.h"
+#include "students/StudentRecordParts.h"
 
 #include <algorithm>
 
@@ -143,5 +144,18 @@ void RecountClasses(StudentRecord& student) {
 }
 
 void ClearClasses(StudentRecord& student) { student.classSlots.fill(0); }
+
+}  // namespace pv
+
+namespace pv {
+
+std::int16_t StudentFamilyNumberOf(std::string_view record) {
+  return record.size() >= kFamilyNumberOffset + 2 ? GetInt16(record, kFamilyNumberOffset) : 0;
+}
+
+Money StudentCategoryBalanceOf(std::string_view record, int category) {
+  const std::size_t at = kCategoryBalanceOffset + 8 * static_cast<std::size_t>(category);
+  return record.size() >= at + 8 ? GetMoney(record, at) : Money();
+}
 
 }  // namespace pv

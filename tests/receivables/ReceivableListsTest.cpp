@@ -102,6 +102,37 @@ TEST(ReceivableAccountsTest, ReadFromTheFilesStudentsInNoFamilyThenFamiliesInNam
   EXPECT_EQ(CheckProgramFolder(folder.path()), std::vector<std::string>{});
 }
 
+// The quick read for one choice passes over unlisted records on their bytes:
+// it gives exactly the listed accounts of the whole read, in the same order.
+TEST(ReceivableAccountsTest, TheListedReadIsTheWholeReadLessWhatTheChoiceDoesNotList) {
+  TempFolder folder;
+  ScriptedDialogs dialogs;
+  FixedClock clock;
+  Session session{dialogs, clock};
+  ReceivableSchool data;
+  std::swap(data.school.students[0], data.school.students[3]);
+  data.school.write(folder.path());
+  session.settings.programFolder = folder.path().string();
+  session.dataFolder = SmallSchool::DataFolder(folder.path());
+  const ReceivableAccounts all = ReadReceivableAccounts(session, "test");
+  for (int only = 1; only <= 5; ++only) {
+    CategoryChoice checked{};
+    checked[only] = true;
+    checked[3] = only % 2 == 0;
+    const ReceivableAccounts listed = ReadListedAccounts(session, "test", checked);
+    auto numbers = [&](const std::vector<ReceivableAccount>& accounts, bool filter) {
+      std::vector<std::int16_t> taken;
+      for (const ReceivableAccount& a : accounts)
+        if (!filter || IsListed(a, checked)) taken.push_back(a.number);
+      return taken;
+    };
+    EXPECT_EQ(numbers(listed.students, false), numbers(all.students, true)) << "category " << only;
+    EXPECT_EQ(numbers(listed.families, false), numbers(all.families, true)) << "category " << only;
+  }
+  session.studentFile.close();
+  session.familyFile.close();
+}
+
 TEST(ReceivableAccountsTest, ListedWhenACheckedCategoryIsNotZeroEvenWhenTheySumToZero) {
   ReceivableAccount account;
   account.balance[3] = Dollars(50);
