@@ -57,6 +57,8 @@
 #include "records/StudentLookup.h"
 #include "reports/ClassRosters.h"
 #include "reports/MasterLists.h"
+#include "reports/OtherLists.h"
+#include "reports/TextExports.h"
 #include "startup/FirstRun.h"
 #include "startup/MainCommands.h"
 #include "startup/Startup.h"
@@ -676,6 +678,18 @@ std::vector<Operation> Operations() {
        },
        [](Workstation& w) {
          return WriteListFile(w.session, "lst1_DblClick frmLists", ClassRosterPath(w.session, 1), w.listText);
+       }},
+      {"text export (STUDENT2.TXT and the clipboard)",
+       [](Workstation&) {},
+       [](Workstation& w) {
+         MakeAscii(w.session, 2);
+         return !w.dialogs.shown.empty() && w.dialogs.shown.back().title == "Ok . . .";
+       }},
+      {"e-mail text file (EMail.txt)",
+       [](Workstation&) {},
+       [](Workstation& w) {
+         EmailTextFile(w.session);
+         return !w.dialogs.shown.empty() && w.dialogs.shown.back().title == "Ok . . .";
        }},
       {"start-up",
        [](Workstation& w) {
