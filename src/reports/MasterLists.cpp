@@ -62,14 +62,19 @@ std::vector<StudentRecord> ReadStudents(Session& session, std::string_view locat
 // so each record is decoded once, straight into its place.
 std::vector<StudentRecord> ReadStudentsInNameOrder(Session& session, std::string_view location) {
   std::vector<StudentRecord> students;
-  FileRoutine(session, location, [&] {
+  TryReadStudentsInNameOrder(session, location, students);
+  return students;
+}
+
+bool TryReadStudentsInNameOrder(Session& session, std::string_view location, std::vector<StudentRecord>& students) {
+  students.clear();
+  return FileRoutine(session, location, [&] {
     StudentFileHold hold(session);
     const NamedRecordsImage image = ReadNamedRecords(session.studentFile);
     const Alphabetical sorted = SortByName(image);
     students.reserve(sorted.order.size());
     for (std::int32_t r : sorted.order) students.push_back(DecodeStudentRecord(image.record(r)));
   });
-  return students;
 }
 
 ListedStudents AllListedStudents(const std::vector<StudentRecord>& inNameOrder) {

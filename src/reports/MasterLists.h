@@ -34,6 +34,9 @@ std::vector<StudentRecord> ReadStudents(Session& session, std::string_view locat
 // names regardless of case (equal names in record order). Read in one go as the
 // file routine named `location`; empty when it failed quietly.
 std::vector<StudentRecord> ReadStudentsInNameOrder(Session& session, std::string_view location);
+// The same, false when the read failed quietly (for work that must not go on
+// from an empty list, such as writing a file).
+bool TryReadStudentsInNameOrder(Session& session, std::string_view location, std::vector<StudentRecord>& students);
 
 // The students of a list of all students: none temporarily deleted. The
 // pointers are into `inNameOrder`.

@@ -46,16 +46,18 @@ std::unordered_map<std::int16_t, std::string> AddressesOf(const std::string& byt
   return addresses;
 }
 
-std::unordered_map<std::int16_t, std::string> ReadAddresses(Session& session, std::string_view location,
-                                                            FileName emailFile, FileName registrationFile) {
-  const std::string e = ReadRegistrationFile(session, emailFile, location).value_or("");
-  const std::string r = ReadRegistrationFile(session, registrationFile, location).value_or("");
-  auto addresses = AddressesOf(e, kEmailRecordLength, [](std::string_view b) {
+std::optional<std::unordered_map<std::int16_t, std::string>> ReadAddresses(Session& session, std::string_view location,
+                                                                           FileName emailFile,
+                                                                           FileName registrationFile) {
+  const std::optional<std::string> e = ReadRegistrationFile(session, emailFile, location);
+  const std::optional<std::string> r = ReadRegistrationFile(session, registrationFile, location);
+  if (!e || !r) return std::nullopt;
+  auto addresses = AddressesOf(*e, kEmailRecordLength, [](std::string_view b) {
     EmailRecord record = DecodeEmailRecord(b);
     return std::pair{record.number, record.firstAddress};
   });
   // The older field only where the e-mail window's file has no address.
-  for (auto& [number, address] : AddressesOf(r, kRegistrationRecordLength, [](std::string_view b) {
+  for (auto& [number, address] : AddressesOf(*r, kRegistrationRecordLength, [](std::string_view b) {
          RegistrationRecord record = DecodeRegistrationRecord(b);
          return std::pair{record.number, record.oldEmail};
        }))
@@ -195,21 +197,25 @@ void PrintBirthdayLabels(Session& session, int month, LabelStock stock) {
   MsgOperationComplete(session);
 }
 
-std::vector<EmailEntry> ReadEmailEntries(Session& session, std::string_view location) {
-  const std::vector<StudentRecord> students = ReadStudentsInNameOrder(session, location);
-  const std::vector<FamilyRecord> families = ReadFamiliesInNameOrder(session, location);
+std::optional<std::vector<EmailEntry>> ReadEmailEntries(Session& session, std::string_view location) {
+  std::vector<StudentRecord> students;
+  std::vector<FamilyRecord> families;
+  if (!TryReadStudentsInNameOrder(session, location, students) ||
+      !TryReadFamiliesInNameOrder(session, location, families))
+    return std::nullopt;
   const auto studentAddresses = ReadAddresses(session, location, kStudentEmailFile, kStudentRegistrationFile);
   const auto familyAddresses = ReadAddresses(session, location, kFamilyEmailFile, kFamilyRegistrationFile);
+  if (!studentAddresses || !familyAddresses) return std::nullopt;
   std::vector<EmailEntry> entries;
   for (const StudentRecord& s : students) {
     if (s.StudentNumber <= 0 || IsTemporarilyDeleted(s)) continue;
-    const auto found = studentAddresses.find(s.StudentNumber);
-    if (found != studentAddresses.end()) entries.push_back({Trimmed(s.StudentName), found->second});
+    const auto found = studentAddresses->find(s.StudentNumber);
+    if (found != studentAddresses->end()) entries.push_back({Trimmed(s.StudentName), found->second});
   }
   for (const FamilyRecord& f : families) {
     if (f.FamilyNumber <= 0 || IsFamilyTemporarilyDeleted(f)) continue;
-    const auto found = familyAddresses.find(f.FamilyNumber);
-    if (found != familyAddresses.end()) entries.push_back({Trimmed(f.FamilyName), found->second});
+    const auto found = familyAddresses->find(f.FamilyNumber);
+    if (found != familyAddresses->end()) entries.push_back({Trimmed(f.FamilyName), found->second});
   }
   return entries;
 }
@@ -238,12 +244,13 @@ void EmailTextFile(Session& session) {
        Buttons::OkCancel});
   if (answer != Answer::Ok) return;
   constexpr const char* kLocation = "mnuEMailAsciiTextFile_Click frmLists";
-  const std::vector<EmailEntry> entries = ReadEmailEntries(session, kLocation);
-  if (WriteListFile(session, kLocation, path, EmailFileText(entries))) MsgOperationComplete(session);
+  // A file is written only from whole reads.
+  const std::optional<std::vector<EmailEntry>> entries = ReadEmailEntries(session, kLocation);
+  if (entries && WriteListFile(session, kLocation, path, EmailFileText(*entries))) MsgOperationComplete(session);
 }
 
 std::vector<std::string> EmailList(Session& session) {
-  return EmailListLines(ReadEmailEntries(session, "mnuEMailDisplayPrint_Click frmLists"));
+  return EmailListLines(ReadEmailEntries(session, "mnuEMailDisplayPrint_Click frmLists").value_or(std::vector<EmailEntry>{}));
 }
 
 void AskPrintEmailList(Session& session, const std::vector<std::string>& lines) {

@@ -55,7 +55,8 @@ struct EmailEntry {
   std::string address;
 };
 // Students first (name order), then families (name order).
-std::vector<EmailEntry> ReadEmailEntries(Session& session, std::string_view location);
+// nullopt when a file could not be read.
+std::optional<std::vector<EmailEntry>> ReadEmailEntries(Session& session, std::string_view location);
 // EMail.txt: one quoted line per address; a '"' in a name or an address is written "'".
 std::string EmailFileText(const std::vector<EmailEntry>& entries);
 inline constexpr const char* kEmailFile = "EMail.txt";

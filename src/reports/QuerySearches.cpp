@@ -343,14 +343,19 @@ LineAccount Lst2Account(const std::string& line) {
 
 std::vector<FamilyRecord> ReadFamiliesInNameOrder(Session& session, std::string_view location) {
   std::vector<FamilyRecord> families;
-  FileRoutine(session, location, [&] {
+  TryReadFamiliesInNameOrder(session, location, families);
+  return families;
+}
+
+bool TryReadFamiliesInNameOrder(Session& session, std::string_view location, std::vector<FamilyRecord>& families) {
+  families.clear();
+  return FileRoutine(session, location, [&] {
     FamilyFileHold hold(session);
     const NamedRecordsImage image = ReadNamedRecords(session.familyFile);
     const Alphabetical sorted = SortByName(image);
     families.reserve(sorted.order.size());
     for (std::int32_t r : sorted.order) families.push_back(DecodeFamilyRecord(image.record(r)));
   });
-  return families;
 }
 
 void SetQueryFont(Session& session) {

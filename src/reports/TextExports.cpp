@@ -93,15 +93,20 @@ void MakeAscii(Session& session, int kind) {
   Progress& progress = session.dialogs.progress();
   progress.show(static_cast<double>(std::max<std::int64_t>(1, session.studentCount)));
   session.dialogs.setBusyPointer(true);
+  // A file is written only from a whole read: a failed read writes nothing.
   AsciiText text;
+  bool read = false;
   if (kind == 4) {
-    text = FamilyAscii(ReadFamiliesInNameOrder(session, kLocation));
+    std::vector<FamilyRecord> families;
+    read = TryReadFamiliesInNameOrder(session, kLocation, families);
+    text = FamilyAscii(families);
   } else {
-    const std::vector<StudentRecord> students = ReadStudentsInNameOrder(session, kLocation);
+    std::vector<StudentRecord> students;
+    read = TryReadStudentsInNameOrder(session, kLocation, students);
     text = StudentAscii(kind, students, includeTemp);
     progress.setValue(static_cast<double>(students.size()));
   }
-  const bool written = WriteListFile(session, kLocation, path, text.file);
+  const bool written = read && WriteListFile(session, kLocation, path, text.file);
   progress.close();
   session.dialogs.setBusyPointer(false);
   if (!written) return;

@@ -58,6 +58,8 @@
 #include "records/StudentLookup.h"
 #include "reports/ClassRosters.h"
 #include "reports/MasterLists.h"
+#include "reports/OtherLists.h"
+#include "reports/TextExports.h"
 #include "startup/FirstRun.h"
 #include "startup/MainCommands.h"
 #include "startup/Startup.h"
@@ -684,6 +686,18 @@ std::vector<Operation> Operations() {
          ASSERT_FALSE(w.listText.empty());
        },
        [](Workstation& w) { return WriteIncomeFile(w.session, w.data("Inc17.txt"), w.listText); }},
+      {"text export (STUDENT2.TXT and the clipboard)",
+       [](Workstation&) {},
+       [](Workstation& w) {
+         MakeAscii(w.session, 2);
+         return !w.dialogs.shown.empty() && w.dialogs.shown.back().title == "Ok . . .";
+       }},
+      {"e-mail text file (EMail.txt)",
+       [](Workstation&) {},
+       [](Workstation& w) {
+         EmailTextFile(w.session);
+         return !w.dialogs.shown.empty() && w.dialogs.shown.back().title == "Ok . . .";
+       }},
       {"start-up",
        [](Workstation& w) {
          // Prices changed since the last start: the pass rewrites both files.

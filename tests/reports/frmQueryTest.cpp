@@ -106,6 +106,14 @@ TEST_F(frmQueryTest, TheOptionRules) {
   Open();
   EXPECT_EQ(window->windowTitle(), "? ? Query ? ?");
   EXPECT_FALSE(Control<QAction>("mnuOptions")->isVisible());
+  const std::pair<const char*, QKeySequence> keys[] = {
+      {"mnuFonts", QKeySequence(Qt::CTRL | Qt::Key_F)}, {"mnuOptions", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"mnuSRD", QKeySequence(Qt::Key_F5)},            {"mnuFRD", QKeySequence(Qt::Key_F6)},
+      {"mnuMainMenu", QKeySequence(Qt::CTRL | Qt::Key_W)}};
+  for (const auto& [name, key] : keys) EXPECT_EQ(Control<QAction>(name)->shortcut(), key) << name;
+  EXPECT_EQ(List("lst1")->font().family(), "Courier New");
+  EXPECT_DOUBLE_EQ(List("lst1")->font().pointSizeF(), 8.25);
+  EXPECT_TRUE(List("lst1")->font().bold());
   Ok();  // no option chosen: nothing
   EXPECT_TRUE(dialogs.inputsShown.empty());
   for (int q : {0, 3, 5, 8, 9}) {

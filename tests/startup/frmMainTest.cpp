@@ -30,6 +30,8 @@
 #include "students/frmSRD.h"
 #include "reports/frmLists.h"
 #include "reports/frmLabels.h"
+#include "reports/frmQuery.h"
+#include <QRadioButton>
 #include "attendance/frmAttend.h"
 #include "billing/TransactionRecord.h"
 #include "ledgers/frmApportion1.h"
@@ -178,6 +180,80 @@ TEST_F(frmMainTest, TheRecordDisplaysOpenOverTheMainWindowAndLeadBack) {
     EXPECT_TRUE(main->isEnabled());
   }
   EXPECT_EQ(Command("mnuFamilyRecordDisplay")->shortcut(), QKeySequence(Qt::Key_F6));
+  EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(frmMainTest, TheQueryWindowOpensFromEachWindowAndLeadsBackToIt) {
+  test::TempFolder program;
+  session.settings.programFolder = program.path().string();
+  session.dataFolder = ComputeDataFolder(session.settings);
+  std::filesystem::create_directories(session.dataFolder);
+  test::WriteBytes(session.dataFolder / kFamilyFile.name,
+                   EncodeFamilyRecord(NewFamilyRecord("Lane, Ada", 40, session.settings)));
+  windows.loadFamilyDisplay(session);
+  session.knownFamilyCount = session.familyCount;
+  frmMain* main = Show();
+  // With no students the Query window opens from neither window.
+  dialogs.expect("Data Entry Problem");
+  Command("mnuQuery")->trigger();
+  EXPECT_TRUE(main->isEnabled());
+  frmFRD* frd = windows.familyDisplay();
+  Command("tbrFRD")->trigger();
+  dialogs.expect("Data Entry Problem");
+  test::FindControl<QAction>(frd, "mnuQuery")->trigger();
+  EXPECT_NE(dialogs.shown.back().text().find("Not available - you have NO STUDENTS"), std::string::npos);
+  EXPECT_EQ(windows.queryWindow(), nullptr);
+  test::FindControl<QPushButton>(frd, "cmdEsc")->click();
+
+  StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
+  ada.StudentNumber = 7;
+  ada.Guardian = "Pat Lane";
+  test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
+  windows.loadStudentDisplay(session);
+  session.knownStudentCount = session.studentCount;
+  frmSRD* srd = windows.studentDisplay();
+
+  Command("mnuQuery")->trigger();
+  ASSERT_NE(windows.queryWindow(), nullptr);
+  frmQuery* query = windows.queryWindow();
+  EXPECT_TRUE(query->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_EQ(Command("mnuQuery")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  test::FindControl<QPushButton>(query, "cmdEscape")->click();
+  EXPECT_FALSE(query->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+
+  Command("tbrSRD")->trigger();
+  test::FindControl<QAction>(srd, "mnuQuery")->trigger();
+  EXPECT_FALSE(srd->isEnabled());
+  EXPECT_TRUE(query->isVisible());
+  test::FindControl<QAction>(query, "mnuSRD")->trigger();
+  EXPECT_TRUE(srd->isVisible());
+  EXPECT_TRUE(srd->isEnabled());
+  EXPECT_EQ(srd->currentStudentNumber(), 7);
+  test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+
+  Command("tbrFRD")->trigger();
+  test::FindControl<QAction>(frd, "mnuQuery")->trigger();
+  EXPECT_FALSE(frd->isEnabled());
+  test::FindControl<QPushButton>(query, "cmdEscape")->click();
+  EXPECT_TRUE(frd->isEnabled());
+  EXPECT_EQ(frd->currentFamilyNumber(), 40);
+  test::FindControl<QPushButton>(frd, "cmdEsc")->click();
+
+  // A double-click on a student's line leads to the SRD.
+  Command("mnuQuery")->trigger();
+  test::FindControl<QRadioButton>(query, "optQ1")->click();
+  dialogs.expectInput(std::string("lane"));
+  test::FindControl<QPushButton>(query, "cmdOk")->click();
+  auto* lst1 = test::FindControl<QListWidget>(query, "lst1");
+  ASSERT_EQ(lst1->count(), 5);
+  emit lst1->itemDoubleClicked(lst1->item(4));
+  EXPECT_FALSE(query->isVisible());
+  EXPECT_TRUE(srd->isVisible());
+  EXPECT_EQ(srd->currentStudentNumber(), 7);
+  test::FindControl<QAction>(srd, "mnuMainWindow")->trigger();
+  EXPECT_TRUE(main->isEnabled());
   EXPECT_TRUE(dialogs.done());
 }
 
