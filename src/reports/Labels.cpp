@@ -174,18 +174,6 @@ ClassRange ParseClassRange(std::string_view answer) {
   return {value(answer.substr(0, dash)), value(answer.substr(dash + 1))};
 }
 
-std::vector<FamilyRecord> ReadFamiliesInNameOrder(Session& session, std::string_view location) {
-  std::vector<FamilyRecord> families;
-  FileRoutine(session, location, [&] {
-    FamilyFileHold hold(session);
-    const NamedRecordsImage image = ReadNamedRecords(session.familyFile);
-    const Alphabetical sorted = SortByName(image);
-    families.reserve(sorted.order.size());
-    for (std::int32_t r : sorted.order) families.push_back(DecodeFamilyRecord(image.record(r)));
-  });
-  return families;
-}
-
 std::optional<std::int64_t> CountClasses(Session& session, std::string_view location) {
   std::optional<std::int64_t> count;
   FileRoutine(session, location, [&] {

@@ -75,9 +75,6 @@ struct ClassRange {
 };
 ClassRange ParseClassRange(std::string_view answer);
 
-// Every student and every family, read in one go under the lock, in name
-// order; empty when the routine failed quietly.
-std::vector<FamilyRecord> ReadFamiliesInNameOrder(Session& session, std::string_view location);
 // CLASS.DAT opened under its lock just to count it; the count stays in
 // session.classCount. Nullopt when the routine failed quietly.
 std::optional<std::int64_t> CountClasses(Session& session, std::string_view location);

@@ -77,6 +77,23 @@ bool TryReadStudentsInNameOrder(Session& session, std::string_view location, std
   });
 }
 
+std::vector<FamilyRecord> ReadFamiliesInNameOrder(Session& session, std::string_view location) {
+  std::vector<FamilyRecord> families;
+  TryReadFamiliesInNameOrder(session, location, families);
+  return families;
+}
+
+bool TryReadFamiliesInNameOrder(Session& session, std::string_view location, std::vector<FamilyRecord>& families) {
+  families.clear();
+  return FileRoutine(session, location, [&] {
+    FamilyFileHold hold(session);
+    const NamedRecordsImage image = ReadNamedRecords(session.familyFile);
+    const Alphabetical sorted = SortByName(image);
+    families.reserve(sorted.order.size());
+    for (std::int32_t r : sorted.order) families.push_back(DecodeFamilyRecord(image.record(r)));
+  });
+}
+
 ListedStudents AllListedStudents(const std::vector<StudentRecord>& inNameOrder) {
   ListedStudents listed;
   for (const StudentRecord& s : inNameOrder)

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "families/FamilyRecord.h"
 #include "records/Session.h"
 #include "students/StudentRecord.h"
 
@@ -37,6 +38,9 @@ std::vector<StudentRecord> ReadStudentsInNameOrder(Session& session, std::string
 // The same, false when the read failed quietly (for work that must not go on
 // from an empty list, such as writing a file).
 bool TryReadStudentsInNameOrder(Session& session, std::string_view location, std::vector<StudentRecord>& students);
+// Every family record in name order, read the same way.
+std::vector<FamilyRecord> ReadFamiliesInNameOrder(Session& session, std::string_view location);
+bool TryReadFamiliesInNameOrder(Session& session, std::string_view location, std::vector<FamilyRecord>& families);
 
 // The students of a list of all students: none temporarily deleted. The
 // pointers are into `inNameOrder`.

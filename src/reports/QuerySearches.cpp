@@ -341,23 +341,6 @@ LineAccount Lst2Account(const std::string& line) {
   return {line[0], number};
 }
 
-std::vector<FamilyRecord> ReadFamiliesInNameOrder(Session& session, std::string_view location) {
-  std::vector<FamilyRecord> families;
-  TryReadFamiliesInNameOrder(session, location, families);
-  return families;
-}
-
-bool TryReadFamiliesInNameOrder(Session& session, std::string_view location, std::vector<FamilyRecord>& families) {
-  families.clear();
-  return FileRoutine(session, location, [&] {
-    FamilyFileHold hold(session);
-    const NamedRecordsImage image = ReadNamedRecords(session.familyFile);
-    const Alphabetical sorted = SortByName(image);
-    families.reserve(sorted.order.size());
-    for (std::int32_t r : sorted.order) families.push_back(DecodeFamilyRecord(image.record(r)));
-  });
-}
-
 void SetQueryFont(Session& session) {
   const double size = session.print.chosenFontSize > 0 ? session.print.chosenFontSize : 10;
   session.printer->setFont(session.print.chosenFont, size);

@@ -94,10 +94,6 @@ struct LineAccount {
 };
 LineAccount Lst2Account(const std::string& line);
 
-// Every family record in name order, as the file routine named `location`.
-std::vector<FamilyRecord> ReadFamiliesInNameOrder(Session& session, std::string_view location);
-// The same, false when the read failed quietly.
-bool TryReadFamiliesInNameOrder(Session& session, std::string_view location, std::vector<FamilyRecord>& families);
 
 // The printer set to the chosen font, at 10 points when no size was chosen.
 void SetQueryFont(Session& session);
