@@ -4,7 +4,7 @@
 
 namespace pv {
 
-inline const HelpTopic kClipboardLedgerHelp{2261, 2281, "Sending the Master Income Ledger to the ClipBoard"};
-inline const HelpTopic kAsciiLedgerHelp{2283, 2302, "Making an ASCII File of the Master Income Ledger"};
+inline const HelpTopic kClipboardLedgerHelp{2261, 2279, "Sending the Master Income Ledger to the ClipBoard"};
+inline const HelpTopic kAsciiLedgerHelp{2283, 2297, "Making an ASCII File of the Master Income Ledger"};
 
 }  // namespace pv

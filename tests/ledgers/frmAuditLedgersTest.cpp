@@ -19,6 +19,7 @@
 #include "../dataset/SmallSchool.h"
 #include "FindControl.h"
 #include "RecordingClipboard.h"
+#include "RecordingHelp.h"
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
@@ -228,6 +229,29 @@ TEST_F(frmAuditLedgersTest, TheBoxesOfReportsThisEditionLeavesOut) {
   Menu("mnuAudits");
   QTest::mouseClick(FindControl<QRadioButton>(window.get(), "optSpecial"), Qt::LeftButton);
   EXPECT_NE(dialogs.shown.back().lines[0].find("which is currently No. 4."), std::string::npos);
+}
+
+TEST_F(frmAuditLedgersTest, TheSendEntriesHelpTopicsStandInTheHelpFile) {
+  RecordingHelp help;
+  session.help = &help;
+  Open();
+  Menu("mnuClipBoardHelp");
+  Menu("mnuAsciiHelp");
+  ASSERT_EQ(help.shown.size(), 2u);
+  const std::string text = ReadBytes(std::filesystem::path(PAVOLISTRA_SOURCE_DIR) / "data" / "PV80Help.txt");
+  std::vector<std::string> lines{""};
+  for (char c : text) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back().push_back(c);
+  }
+  for (const HelpTopic& topic : help.shown) {
+    EXPECT_FALSE(lines.at(static_cast<std::size_t>(topic.first - 1)).empty()) << topic.title;
+    EXPECT_FALSE(lines.at(static_cast<std::size_t>(topic.last - 1)).empty()) << topic.title;
+  }
+  EXPECT_NE(lines[2261 - 1].find("Send To Windows ClipBoard"), std::string::npos);
+  EXPECT_NE(lines[2283 - 1].find("Make an ASCII File"), std::string::npos);
 }
 
 }  // namespace
