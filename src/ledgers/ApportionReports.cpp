@@ -10,12 +10,6 @@
 namespace pv {
 namespace {
 
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string padded(text.substr(0, width));
-  padded.resize(width, ' ');
-  return padded;
-}
-
 // Calls `add(class, amount)` for each slot of a payment that counts.
 template <typename Add>
 void EachCountedSlot(const TransactionRecord& record, std::int64_t classCount, Add&& add) {

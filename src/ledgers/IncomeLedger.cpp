@@ -16,12 +16,6 @@ namespace {
 
 const std::string kNoLabel;
 
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string padded(text.substr(0, width));
-  padded.resize(width, ' ');
-  return padded;
-}
-
 std::string Digits(int value, int width) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*d", width, value);
@@ -44,7 +38,6 @@ std::string ShortSlashedDate(DayNumber day) {  // "MM/DD"
   return Digits(date.month, 2) + "/" + Digits(date.day, 2);
 }
 
-std::string FieldText(std::string_view text, std::size_t width) { return Padded(text, width); }
 
 }  // namespace
 
@@ -123,6 +116,12 @@ std::string GroupedMoney(Money amount) {
   return fixed;
 }
 
+std::string Padded(std::string_view text, std::size_t width) {
+  std::string padded(text.substr(0, width));
+  padded.resize(width, ' ');
+  return padded;
+}
+
 std::string RightAligned(std::string text, std::size_t width) {
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
   return text;
@@ -180,17 +179,6 @@ std::string LedgerExportText(const std::vector<TransactionRecord>& records, cons
   text.reserve(records.size() * 110);
   for (const TransactionRecord& record : records) text += LedgerExportLine(record, labels);
   return text;
-}
-
-std::vector<TransactionRecord> ReadIncome(Session& session, std::string_view location) {
-  std::vector<TransactionRecord> records;
-  FileRoutine(session, location, [&] {
-    RecordFile trans;
-    OpenAndLockTrans(session, trans);
-    records = ReadTransactions(trans);
-    trans.close();
-  });
-  return records;
 }
 
 void ScanTransactions(const RecordFile& trans, TransactionRange range, const TransactionVisitor& visit) {
@@ -410,19 +398,19 @@ std::vector<NumberedTransaction> SelectCategory(const TransactionSource& source,
 std::string MasterLedgerLine(std::int64_t number, const TransactionRecord& record, const LedgerCategoryLabels& labels,
                              Money runningTotal) {
   return RightAligned(std::to_string(number), 5) + "  " + MonthDay(record.PostingDate) + "  " +
-         AccountLabel(record.AccountCode) + "  " + FieldText(LastNine(CategoryLabel(labels, record.CategoryNumber)), 9) +
+         AccountLabel(record.AccountCode) + "  " + Padded(LastNine(CategoryLabel(labels, record.CategoryNumber)), 9) +
          "  " + RightAligned(GroupedMoney(NetAmount(record)), 8) + "  " +
          RightAligned(PlainMoney(record.TaxIncluded), 5) + "   " + LedgerMethodName(record.PaymentMethod) + "  " +
-         FieldText(record.Reference, 16) + "  " + FieldText(record.PaymentMemo, 12) + "  " +
+         Padded(record.Reference, 16) + "  " + Padded(record.PaymentMemo, 12) + "  " +
          RightAligned(GroupedMoney(runningTotal), 10);
 }
 
 std::string CategoryLedgerLine(std::int64_t number, const TransactionRecord& record,
                                const LedgerCategoryLabels& labels, Money runningTotal) {
   return RightAligned(std::to_string(number), 5) + "  " + MonthDay(record.PostingDate) + "  " +
-         AccountLabel(record.AccountCode) + "  " + FieldText(LastNine(CategoryLabel(labels, record.CategoryNumber)), 9) +
+         AccountLabel(record.AccountCode) + "  " + Padded(LastNine(CategoryLabel(labels, record.CategoryNumber)), 9) +
          "  " + RightAligned(GroupedMoney(record.AllocatedAmount), 8) + "  " + LedgerMethodName(record.PaymentMethod) +
-         "  " + FieldText(record.Reference, 16) + "  " + FieldText(record.PaymentMemo, 12) + "  " +
+         "  " + Padded(record.Reference, 16) + "  " + Padded(record.PaymentMemo, 12) + "  " +
          RightAligned(GroupedMoney(runningTotal), 10);
 }
 
@@ -430,9 +418,9 @@ std::string AuditLine(std::int64_t number, const TransactionRecord& record, cons
                       std::string_view name, Money runningTotal) {
   return RightAligned(std::to_string(number), 5) + "  " + ShortSlashedDate(record.PostingDate) + "  " +
          AccountLabel(record.AccountCode) + "  " + Padded(name, 10) + "  " +
-         FieldText(LastNine(CategoryLabel(labels, record.CategoryNumber)), 9) + "  " +
+         Padded(LastNine(CategoryLabel(labels, record.CategoryNumber)), 9) + "  " +
          RightAligned(GroupedMoney(record.AllocatedAmount), 8) + "  " + LedgerMethodName(record.PaymentMethod) + " " +
-         FieldText(record.Reference, 16) + "  " + FieldText(record.PaymentMemo, 12) + "  " +
+         Padded(record.Reference, 16) + "  " + Padded(record.PaymentMemo, 12) + "  " +
          RightAligned(GroupedMoney(runningTotal), 10);
 }
 
@@ -447,7 +435,7 @@ std::vector<std::string> AuditSummaryLines(const IncomeSums& sums, const LedgerC
     const std::string& label = CategoryLabel(labels, category);
     if (!CategoryInUse(label, "----")) continue;
     const auto c = static_cast<std::size_t>(category);
-    lines.push_back(std::string(5, ' ') + FieldText(LastNine(label), 9) +
+    lines.push_back(std::string(5, ' ') + Padded(LastNine(label), 9) +
                     RightAligned(FormatCurrency(sums.amount[c]), 9) + std::string(7, ' ') +
                     RightAligned(FormatCurrency(sums.tax[c]), 6) + std::string(6, ' ') +
                     RightAligned(FormatCurrency(sums.amount[c] + sums.tax[c]), 9));

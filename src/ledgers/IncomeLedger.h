@@ -69,6 +69,8 @@ Money NetAmount(const TransactionRecord& record);
 // "#,##0.00"; a "-" before a negative amount.
 std::string GroupedMoney(Money amount);
 std::string RightAligned(std::string text, std::size_t width);
+// Cut or padded with blanks to `width`.
+std::string Padded(std::string_view text, std::size_t width);
 
 // The grid's columns: "No.", "Date", "Stud/Fam", "Category", "Amount", "Tax",
 // "Method", "Total Paid", "Reference", "Memo".
@@ -82,10 +84,6 @@ std::string LedgerGridText(std::int64_t number, const TransactionRecord& record,
 // separated by tabs, the line ended by CR LF (one spreadsheet row per line).
 std::string LedgerExportLine(const TransactionRecord& record, const LedgerCategoryLabels& labels);
 std::string LedgerExportText(const std::vector<TransactionRecord>& records, const LedgerCategoryLabels& labels);
-
-// The records of TRANS.DAT, read in one go under its lock as the file
-// routine `location`; empty when the routine stopped.
-std::vector<TransactionRecord> ReadIncome(Session& session, std::string_view location);
 
 // TRANS.DAT counted under its lock (the transaction count set); false when
 // the routine `location` stopped.

@@ -114,7 +114,7 @@ TEST_F(PracticeYearIncome, AuditsAgreeWithTheSumsOfItsTransDat) {
   WriteBytes(TransPath(), bytes);
 
   const std::vector<RawTransaction> raw = RawTransactions(bytes);
-  const std::vector<TransactionRecord> records = ReadIncome(session, "test");
+  const std::vector<TransactionRecord> records = ReadAllTransactions(session, "test");
   ASSERT_EQ(records.size(), raw.size());
   const RawTransaction& first = raw[0];
 

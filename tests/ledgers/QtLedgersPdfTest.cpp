@@ -3,10 +3,8 @@
 // folder to keep them in, for looking at.)
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "../dataset/SmallSchool.h"
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "classes/ClassFile.h"
@@ -16,22 +14,6 @@
 
 namespace pv::test {
 namespace {
-
-std::string TextOf(const std::filesystem::path& pdf) {
-  const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  std::string text;
-  char buffer[4096];
-  while (pipe && std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-  if (pipe) ::pclose(pipe);
-  return text;
-}
-
-void Keep(const std::filesystem::path& pdf) {
-  if (const char* keep = std::getenv("PAVOLISTRA_KEEP_PDF"))
-    std::filesystem::copy_file(pdf, std::filesystem::path(keep) / pdf.filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-}
 
 struct QtLedgersPdf : ::testing::Test {
   TempFolder folder;

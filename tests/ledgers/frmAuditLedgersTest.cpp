@@ -240,7 +240,12 @@ TEST_F(frmAuditLedgersTest, TheSendEntriesHelpTopicsStandInTheHelpFile) {
   ASSERT_EQ(help.shown.size(), 2u);
   const std::string text = ReadBytes(std::filesystem::path(PAVOLISTRA_SOURCE_DIR) / "data" / "PV80Help.txt");
   std::vector<std::string> lines{""};
-  for (char c : text) c == '\n' ? lines.emplace_back() : lines.back().push_back(c);
+  for (char c : text) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back().push_back(c);
+  }
   for (const HelpTopic& topic : help.shown) {
     EXPECT_FALSE(lines.at(static_cast<std::size_t>(topic.first - 1)).empty()) << topic.title;
     EXPECT_FALSE(lines.at(static_cast<std::size_t>(topic.last - 1)).empty()) << topic.title;

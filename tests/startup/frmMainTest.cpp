@@ -76,6 +76,20 @@ class frmMainTest : public ::testing::Test {
     EXPECT_TRUE(dialogs.done());
     return windows.mainWindow();
   }
+  // A year in `program` whose only student, Ada Lane (7), is in no family,
+  // and one family; the Main Window shown.
+  frmMain* ShowWithOneStudent(const test::TempFolder& program) {
+    session.settings.programFolder = program.path().string();
+    session.dataFolder = ComputeDataFolder(session.settings);
+    std::filesystem::create_directories(session.dataFolder);
+    frmMain* main = Show();
+    StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
+    ada.StudentNumber = 7;
+    test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
+    test::WriteBytes(session.dataFolder / kFamilyFile.name,
+                     EncodeFamilyRecord(NewFamilyRecord("Lane, Ada", 40, session.settings)));
+    return main;
+  }
   QString Text(const char* label) { return test::FindControl<QLabel>(windows.mainWindow(), label)->text(); }
   QAction* Command(const char* name) { return test::FindControl<QAction>(windows.mainWindow(), name); }
 
@@ -619,15 +633,7 @@ TEST_F(frmMainTest, TheAttendanceWindowOpensFromEachWindowAndLeadsBackToIt) {
 
 TEST_F(frmMainTest, TheApportionWindowOpensFromEachWindowWithIncomeTransactions) {
   test::TempFolder program;
-  session.settings.programFolder = program.path().string();
-  session.dataFolder = ComputeDataFolder(session.settings);
-  std::filesystem::create_directories(session.dataFolder);
-  frmMain* main = Show();
-  StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
-  ada.StudentNumber = 7;
-  test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
-  test::WriteBytes(session.dataFolder / kFamilyFile.name,
-                   EncodeFamilyRecord(NewFamilyRecord("Lane, Ada", 40, session.settings)));
+  frmMain* main = ShowWithOneStudent(program);
   windows.loadStudentDisplay(session);
   session.knownStudentCount = session.studentCount;
   windows.loadFamilyDisplay(session);
@@ -689,15 +695,7 @@ TEST_F(frmMainTest, TheApportionWindowOpensFromEachWindowWithIncomeTransactions)
 
 TEST_F(frmMainTest, TheLedgersWindowOpensFromEachWindowAndRefusesLevelOneFromTheRecordDisplays) {
   test::TempFolder program;
-  session.settings.programFolder = program.path().string();
-  session.dataFolder = ComputeDataFolder(session.settings);
-  std::filesystem::create_directories(session.dataFolder);
-  frmMain* main = Show();
-  StudentRecord ada = NewStudentRecord("Lane, Ada", session.settings, clock.today());
-  ada.StudentNumber = 7;
-  test::WriteBytes(session.dataFolder / kStudentsFile.name, EncodeStudentRecord(ada));
-  test::WriteBytes(session.dataFolder / kFamilyFile.name,
-                   EncodeFamilyRecord(NewFamilyRecord("Lane, Ada", 40, session.settings)));
+  frmMain* main = ShowWithOneStudent(program);
   TransactionRecord payment;
   payment.AccountCode = 7;
   payment.CategoryNumber = 1;
