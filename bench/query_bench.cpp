@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPrinter.h"
 #include "BenchSupport.h"
 #include "billing/TransactionRecord.h"
 #include "records/Clock.h"
@@ -27,12 +28,6 @@
 #include "reports/WhosNotHere.h"
 
 namespace {
-
-class StillClock : public pv::Clock {
- public:
-  pv::LocalDateTime now() const override { return {{2026, 12, 12}, 9, 0, 0}; }
-  bool setNow(const pv::LocalDateTime&) override { return false; }
-};
 
 // Yes to every question, Ok to every box, and the answer set for input boxes.
 class YesPerson : public pv::Dialogs {
@@ -50,50 +45,6 @@ class YesPerson : public pv::Dialogs {
  private:
   pv::UnseenProgress progress_;
 };
-
-// A fixed-pitch printer that keeps nothing but a count.
-class NullPrinter : public pv::Printer {
- public:
-  std::vector<std::string> fonts() override { return {"Courier New"}; }
-  std::string currentFont() override { return "Courier New"; }
-  void setFont(const std::string&, double size) override { size_ = size; }
-  void setBold(bool) override {}
-  void setUnderline(bool) override {}
-  std::string fontName() const override { return "Courier New"; }
-  double fontSize() const override { return size_; }
-  bool bold() const override { return false; }
-  int textWidth(std::string_view text) override { return static_cast<int>(text.size()) * averageCharWidth(); }
-  int lineHeight() override { return static_cast<int>(size_ * 24); }
-  int averageCharWidth() override { return static_cast<int>(size_ * 12); }
-  int pageWidth() override { return 12240; }
-  int pageHeight() override { return 15840; }
-  int printableTop() override { return 0; }
-  void drawText(int, int, std::string_view) override { ++lines; }
-  void drawLine(int, int, int, int) override {}
-  int page() const override { return page_; }
-  long lines = 0;
-
- protected:
-  void ejectPage() override { ++page_; }
-  void finishJob() override { page_ = 1; }
-
- private:
-  double size_ = 10;
-  int page_ = 1;
-};
-
-void PlainRead(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return;
-  std::string all(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
-  ::lseek(fd, 0, SEEK_SET);
-  for (std::size_t done = 0; done < all.size();) {
-    const ssize_t got = ::read(fd, all.data() + done, std::min<std::size_t>(1 << 20, all.size() - done));
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  ::close(fd);
-}
 
 void PlainWriteAndFlush(const std::filesystem::path& path, std::size_t size) {
   const std::string bytes(size, 'x');
@@ -140,14 +91,14 @@ int main(int argc, char** argv) {
   const std::filesystem::path classes = folder / pv::kClassFile.name;
 
   YesPerson person;
-  StillClock clock;
+  bench::StillClock clock;
   pv::Session session(person, clock);
   session.settings.programFolder = program.string();
   session.settings.yearName = "2026-27";
   session.settings.locationNumber = 1;
   session.settings.yearNames = {"2026-27", "2025-26"};
   session.dataFolder = pv::ComputeDataFolder(session.settings);
-  NullPrinter printer;
+  bench::NullPrinter printer;
   session.printer = &printer;
   session.print.chosenFont = session.print.defaultFont = "Courier New";
   session.print.chosenFontSize = 10;
@@ -155,7 +106,7 @@ int main(int argc, char** argv) {
   const long transactionCount = bench::RecordsIn(trans, pv::kTransactionRecordLength);
 
   // Query 3: every transaction whose reference holds "1".
-  const double plainTrans = bench::MedianSeconds(runs, [&] { PlainRead(trans); });
+  const double plainTrans = bench::MedianSeconds(runs, [&] { bench::PlainRead(trans); });
   std::size_t found = 0;
   const double query3 = bench::MedianSeconds(runs, [&] {
     found = pv::TransactionSearchLines(session, pv::kCheckNumber, "1").size();
@@ -172,9 +123,9 @@ int main(int argc, char** argv) {
     if (largest == 0 || size > sizes[largest]) largest = n;
   }
   const double plainClass = bench::MedianSeconds(runs, [&] {
-    PlainRead(trans);
-    PlainRead(students);
-    PlainRead(classes);
+    bench::PlainRead(trans);
+    bench::PlainRead(students);
+    bench::PlainRead(classes);
   });
   const pv::AnalysedCategory category{1, "01 Tuition"};
   auto analysis = [&](int classNumber) {
@@ -186,9 +137,9 @@ int main(int argc, char** argv) {
 
   // Query 8 over every ledger.
   const double plainLedgers = bench::MedianSeconds(runs, [&] {
-    PlainRead(students);
-    PlainRead(families);
-    for (const auto& ledger : ledgers) PlainRead(ledger);
+    bench::PlainRead(students);
+    bench::PlainRead(families);
+    for (const auto& ledger : ledgers) bench::PlainRead(ledger);
   });
   const double query8 = bench::MedianSeconds(runs, [&] { pv::LedgerPostingAnalysis(session, "Shoes", true); });
 
@@ -197,7 +148,7 @@ int main(int argc, char** argv) {
   const double ascii2 = bench::MedianSeconds(runs, [&] { pv::MakeAscii(session, 2); });
   const std::size_t written = std::filesystem::file_size(folder / "STUDENT2.TXT");
   const double plainAscii = bench::MedianSeconds(runs, [&] {
-    PlainRead(students);
+    bench::PlainRead(students);
     PlainWriteAndFlush(program / "plain.txt", written);
   });
   person.answerYesNo = pv::Answer::Yes;
@@ -205,8 +156,8 @@ int main(int argc, char** argv) {
   // Who's Not Here against the earlier year.
   person.answer = "2025-26";
   const double plainYears = bench::MedianSeconds(runs, [&] {
-    PlainRead(students);
-    PlainRead(earlier / pv::kStudentsFile.name);
+    bench::PlainRead(students);
+    bench::PlainRead(earlier / pv::kStudentsFile.name);
   });
   person.answerYesNo = pv::Answer::Yes;
   std::size_t listed = 0;
