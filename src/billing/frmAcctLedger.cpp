@@ -70,6 +70,7 @@ frmAcctLedger::frmAcctLedger(Session& session, const AccountRef& account, QWidge
     const bool payment = chosen.payment;
     const std::int64_t number = chosen.number;
     RunGuarded(session_, [&] {
+      closeReceivables();
       if (RefuseReadOnly(session_)) return;
       showPanel(false);
       if (payment)
@@ -184,12 +185,17 @@ void frmAcctLedger::showPanel(bool shown) {
 
 void frmAcctLedger::toggleBalances() { showPanel(!lstBalances_->isVisible()); }
 
+void frmAcctLedger::closeReceivables() {
+  if (closeReceivables_) closeReceivables_();
+}
+
 void frmAcctLedger::showHelp() {
   if (session_.help) session_.help->show(kAccountLedgerHelp);
 }
 
 void frmAcctLedger::changeStatus() {
   if (RefuseReadOnly(session_)) return;
+  closeReceivables();
   showPanel(true);
   const std::optional<std::string> typed =
       session_.dialogs.input({"Enter the Category Number of the category\r\nwhose status you wish to change.",
@@ -258,6 +264,7 @@ void frmAcctLedger::postACharge() {
 void frmAcctLedger::postAPayment() {
   if (RefuseReadOnly(session_)) return;
   showPanel(false);
+  closeReceivables();
   ShowPayment(session_, account_, classNumbers_, this, [this] { reload(); });
 }
 

@@ -47,6 +47,11 @@ class frmAcctLedger : public QDialog {
   void setPostingDateShown(std::function<void()> shown) { postingDateShown_ = std::move(shown); }
   // The account's classes, for the equal split of a payment taken with "&Pay".
   void setClassNumbers(std::vector<std::int16_t> classNumbers) { classNumbers_ = std::move(classNumbers); }
+  // How Change Status, a row's change and "&Pay" close the Accounts
+  // Receivable window first, so that its figures are never left stale.
+  void setReceivablesClose(std::function<void()> closeReceivables) {
+    closeReceivables_ = std::move(closeReceivables);
+  }
 
  protected:
   void done(int result) override;
@@ -55,12 +60,14 @@ class frmAcctLedger : public QDialog {
  private:
   void showPanel(bool shown);
   void showTotals();
+  void closeReceivables();
 
   Session& session_;
   AccountRef account_;
   QPointer<QWidget> opener_;
   std::function<void()> closed_;
   std::function<void()> postingDateShown_;
+  std::function<void()> closeReceivables_;
   std::vector<std::int16_t> classNumbers_;
   IncomeCategoryTable categories_;
   AccountMoney money_;

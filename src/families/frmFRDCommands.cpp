@@ -264,6 +264,7 @@ void frmFRD::payment() {
   if (RefuseReadOnly(session_)) return;
   if (currentRecordNum_ == 0) return;
   updateCurrentFamily();
+  if (closeReceivables_) closeReceivables_();
   ShowPayment(session_, {AccountKind::Family, currentFamilyNumber_, currentRecordNum_}, accountClasses(), this,
               [this] { reshowCurrent(); });
 }
@@ -283,6 +284,7 @@ void frmFRD::ledger() {
                                             [this] { reshowCurrent(); });
   if (!window) return;
   window->setClassNumbers(accountClasses());
+  window->setReceivablesClose(closeReceivables_);
   window->setPostingDateShown([this] {
     showIncomeDate();
     if (postingDateChanged_) postingDateChanged_();

@@ -311,6 +311,7 @@ void frmSRD::payment() {
   if (RefuseReadOnly(session_)) return;
   if (currentRecordNum_ == 0 || current_.FamilyNumber >= 1) return;
   updateCurrentStudent();
+  if (closeReceivables_) closeReceivables_();
   ShowPayment(session_, {AccountKind::Student, currentStudentNumber_, currentRecordNum_}, accountClasses(), this,
               [this] { reshowCurrent(); });
 }
@@ -330,6 +331,7 @@ void frmSRD::ledger() {
                                             [this] { reshowCurrent(); });
   if (!window) return;
   window->setClassNumbers(accountClasses());
+  window->setReceivablesClose(closeReceivables_);
   window->setPostingDateShown([this] {
     showIncomeDate();
     if (postingDateChanged_) postingDateChanged_();

@@ -348,6 +348,61 @@ TEST_F(frmMoneyWindowsTest, ThePaymentAndAdjustmentDoorsOpenTheirWindowsOrTellAR
   }
 }
 
+// Every command that changes the account while the Accounts Receivable window
+// might show it closes that window first: the Payment of the SRD and FRD, and
+// the ledger's Change Status, a row's double click (even for a read-only
+// user, who then gets the notice) and "&Pay".
+TEST_F(frmMoneyWindowsTest, TheMoneyCommandsCloseTheReceivablesWindowFirst) {
+  LoadStudentTables(session);
+  LoadFamilyTables(session);
+  session.knownStudentCount = session.studentCount;
+  session.knownFamilyCount = session.familyCount;
+  int closes = 0;
+  frmSRD srd(session, [] {});
+  srd.setReceivablesWindow([] {}, [&closes] { ++closes; });
+  srd.load();
+  srd.showFromMainWindow();
+  srd.showAStudent(0);
+  frmFRD frd(session, [] {});
+  frd.setReceivablesWindow([] {}, [&closes] { ++closes; });
+  frd.load();
+
+  const auto closeShown = [](const char* name) {
+    QWidget* window = Shown(name);
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(FindControl<QPushButton>(window, "cmdEsc"), Qt::LeftButton);
+  };
+  srd.findChild<QAction*>("mnuPayment")->trigger();
+  EXPECT_EQ(closes, 1);
+  closeShown("frmPayment");
+  srd.hide();
+  frd.showFromMainWindow();
+  frd.findChild<QAction*>("mnuPayment")->trigger();
+  EXPECT_EQ(closes, 2);
+  closeShown("frmPayment");
+  frd.hide();
+
+  srd.show();
+  srd.findChild<QAction*>("mnuLedger")->trigger();
+  QWidget* ledger = Shown("frmAcctLedger");
+  ASSERT_NE(ledger, nullptr);
+  dialogs.expectInput(std::string());
+  QTest::mouseClick(FindControl<QPushButton>(ledger, "cmdMenu3"), Qt::LeftButton);
+  EXPECT_EQ(closes, 3);
+  session.accessMode = AccessMode::ReadOnly;
+  dialogs.expect("Access Problem");
+  auto* rows = FindControl<QTreeView>(ledger, "ListView1");
+  const QRect first = rows->visualRect(rows->model()->index(0, 0));
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, first.center());
+  QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, first.center());
+  EXPECT_EQ(closes, 4);
+  session.accessMode = AccessMode::ReadWrite;
+  QTest::mouseClick(FindControl<QPushButton>(ledger, "cmdMenu6"), Qt::LeftButton);
+  EXPECT_EQ(closes, 5);
+  closeShown("frmPayment");
+  EXPECT_TRUE(dialogs.done());
+}
+
 // "&Pay" in the ledger the SRD opened splits a tuition payment over the
 // student's two classes, as the SRD's own Payment does.
 TEST_F(frmMoneyWindowsTest, TheLedgersPayOffersTheEqualSplitOverTheStudentsClasses) {
