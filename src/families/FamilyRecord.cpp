@@ -8,6 +8,10 @@
 namespace pv {
 namespace {
 
+constexpr std::size_t kHomePhoneOffset = 126;
+constexpr std::size_t kWorkPhoneOffset = 138;
+constexpr std::size_t kPhoneWidth = 12;
+
 struct TextField {
   std::string FamilyRecord::*field;
   std::size_t offset;
@@ -21,8 +25,8 @@ constexpr TextField kTextFields[] = {
     {&FamilyRecord::State, 77, 4},
     {&FamilyRecord::PostalCode, 81, 10},
     {&FamilyRecord::MailingName, 91, kMailingNameWidth},
-    {&FamilyRecord::HomePhone, 126, 12},
-    {&FamilyRecord::WorkPhone, 138, 12},
+    {&FamilyRecord::HomePhone, kHomePhoneOffset, kPhoneWidth},
+    {&FamilyRecord::WorkPhone, kWorkPhoneOffset, kPhoneWidth},
     {&FamilyRecord::Phone3, 150, 12},
     {&FamilyRecord::Miscellaneous, kFamilyMiscellaneousOffset, 60},
 };
@@ -30,8 +34,6 @@ constexpr TextField kTextFields[] = {
 constexpr std::size_t kNumberOffset = 0;
 constexpr std::size_t kPrevStatementDateOffset = 232;
 constexpr std::size_t kPrevStatementBalanceOffset = 240;
-constexpr std::size_t kCategoryBalanceOffset = 262;
-constexpr std::size_t kCategoryStatusOffset = 430;
 constexpr std::size_t kFlagsOffset = 451;
 
 char Flag(const FamilyRecord& family, std::size_t position) {
@@ -53,8 +55,8 @@ std::string EncodeFamilyRecord(const FamilyRecord& family) {
     PutInt16(bytes, kFamilyMembersOffset + 2 * i, memberSlot ? family.Members[i] : 0);
   }
   for (int i = 0; i < kFamilyCategoryEntries; ++i) {
-    PutMoney(bytes, kCategoryBalanceOffset + 8 * i, family.CategoryBalance[i]);
-    bytes[kCategoryStatusOffset + i] = family.CategoryStatus[i];
+    PutMoney(bytes, kFamilyCategoryBalanceOffset + 8 * i, family.CategoryBalance[i]);
+    bytes[kFamilyCategoryStatusOffset + i] = family.CategoryStatus[i];
   }
   // The flags are written as they were read, blanks included.
   std::string flags = family.FamilyFlags;
@@ -76,8 +78,8 @@ FamilyRecord DecodeFamilyRecord(std::string_view bytes) {
   family.PrevStatementBalance = GetMoney(record, kPrevStatementBalanceOffset);
   for (int i = 1; i <= kMostMembers; ++i) family.Members[i] = GetInt16(record, kFamilyMembersOffset + 2 * i);
   for (int i = 0; i < kFamilyCategoryEntries; ++i) {
-    family.CategoryBalance[i] = GetMoney(record, kCategoryBalanceOffset + 8 * i);
-    family.CategoryStatus[i] = record[kCategoryStatusOffset + i];
+    family.CategoryBalance[i] = GetMoney(record, kFamilyCategoryBalanceOffset + 8 * i);
+    family.CategoryStatus[i] = record[kFamilyCategoryStatusOffset + i];
   }
   family.FamilyFlags = record.substr(kFlagsOffset, kFamilyFlagsWidth);
   family.FamilyMinutes = GetInt16(record, kFamilyMinutesOffset);
@@ -134,9 +136,7 @@ int FreeMemberSlot(const FamilyRecord& family) {
 
 namespace pv {
 
-Money FamilyCategoryBalanceOf(std::string_view record, int category) {
-  const std::size_t at = kCategoryBalanceOffset + 8 * static_cast<std::size_t>(category);
-  return record.size() >= at + 8 ? GetMoney(record, at) : Money();
-}
+std::string FamilyHomePhoneOf(std::string_view record) { return GetText(record, kHomePhoneOffset, kPhoneWidth); }
+std::string FamilyWorkPhoneOf(std::string_view record) { return GetText(record, kWorkPhoneOffset, kPhoneWidth); }
 
 }  // namespace pv

@@ -27,6 +27,8 @@ inline constexpr std::size_t kFamilyTuitionOffset = 162;
 inline constexpr std::size_t kFamilyMiscellaneousOffset = 170;
 inline constexpr std::size_t kFamilyClassesOffset = 230;
 inline constexpr std::size_t kFamilyMembersOffset = 248;
+inline constexpr std::size_t kFamilyCategoryBalanceOffset = 262;  // kFamilyCategoryEntries amounts
+inline constexpr std::size_t kFamilyCategoryStatusOffset = 430;   // kFamilyCategoryEntries letters
 inline constexpr std::size_t kFamilyMinutesOffset = 458;
 
 struct FamilyRecord {

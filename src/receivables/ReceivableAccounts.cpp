@@ -6,8 +6,8 @@
 
 #include "records/DataFileHold.h"
 #include "records/FileRoutine.h"
-#include "records/MoneyText.h"
 #include "records/NamedRecords.h"
+#include "records/RecordFields.h"
 #include "records/TextCase.h"
 #include "families/FamilyRecordParts.h"
 #include "students/StudentRecordParts.h"
@@ -107,6 +107,91 @@ ReceivableAccounts ReadReceivableAccounts(Session& session, std::string_view loc
 
 namespace {
 
+// The records a sweep takes, kept whole in one block (the sweep's buffer is
+// reused) and handed back in name order as SortByName orders the whole file:
+// the full names regardless of case, equal names in record order. Sorting
+// only the records a list takes keeps a sweep over a large school close to
+// the cost of reading it.
+class TakenRecords {
+ public:
+  explicit TakenRecords(std::size_t recordLength) : recordLength_(recordLength) {}
+
+  void take(std::int32_t recordNum, std::string_view record) {
+    for (char c : record.substr(kRecordNameOffset, kRecordNameWidth)) keys_ += UpperCase(c);
+    recordNums_.push_back(recordNum);
+    records_.append(record);
+  }
+
+  std::vector<std::string_view> inNameOrder() const {
+    // Most names differ in their first sixteen letters, compared as two numbers.
+    struct Sorted {
+      std::uint64_t first;
+      std::uint64_t second;
+      std::uint32_t index;
+    };
+    const auto eightLetters = [&](std::size_t i, std::size_t from) {
+      std::uint64_t letters = 0;
+      for (std::size_t k = from; k < from + 8; ++k)
+        letters = (letters << 8) | static_cast<unsigned char>(keys_[i * kRecordNameWidth + k]);
+      return letters;
+    };
+    std::vector<Sorted> sorted(recordNums_.size());
+    for (std::uint32_t i = 0; i < sorted.size(); ++i) sorted[i] = {eightLetters(i, 0), eightLetters(i, 8), i};
+    std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
+      if (a.first != b.first) return a.first < b.first;
+      if (a.second != b.second) return a.second < b.second;
+      const int c = std::memcmp(keys_.data() + a.index * kRecordNameWidth + 16,
+                                keys_.data() + b.index * kRecordNameWidth + 16, kRecordNameWidth - 16);
+      return c != 0 ? c < 0 : recordNums_[a.index] < recordNums_[b.index];
+    });
+    std::vector<std::string_view> records;
+    records.reserve(sorted.size());
+    for (const Sorted& s : sorted)
+      records.push_back(std::string_view(records_).substr(s.index * recordLength_, recordLength_));
+    return records;
+  }
+
+ private:
+  std::size_t recordLength_;
+  std::string keys_;     // 30 bytes a record
+  std::string records_;  // the records one after another
+  std::vector<std::int32_t> recordNums_;
+};
+
+// An account read straight from its record's bytes: the record is never
+// decoded whole.
+template <class BalanceOf, class StatusOf>
+ReceivableAccount AccountOnBytes(AccountKind kind, std::string_view bytes, BalanceOf balanceOf, StatusOf statusOf) {
+  ReceivableAccount account;
+  account.kind = kind;
+  account.number = RecordNumberOf(bytes);
+  account.name = std::string(TrimTrailingBlanks(bytes.substr(kRecordNameOffset, kRecordNameWidth)));
+  for (int c = 1; c <= kLastCategory; ++c) {
+    account.balance[c] = balanceOf(bytes, c);
+    account.status[c] = statusOf(bytes, c);
+  }
+  return account;
+}
+
+ReceivableAccount StudentAccountOnBytes(std::string_view bytes) {
+  ReceivableAccount account = AccountOnBytes(
+      AccountKind::Student, bytes, [](std::string_view b, int c) { return StudentCategoryBalanceOf(b, c); },
+      [](std::string_view b, int c) { return StudentCategoryStatusOf(b, c); });
+  account.codes = StudentCodesOf(bytes);
+  account.phone1 = StudentPhone1Of(bytes);
+  account.phone2 = StudentPhone2Of(bytes);
+  return account;
+}
+
+ReceivableAccount FamilyAccountOnBytes(std::string_view bytes) {
+  ReceivableAccount account = AccountOnBytes(
+      AccountKind::Family, bytes, [](std::string_view b, int c) { return FamilyCategoryBalanceOf(b, c); },
+      [](std::string_view b, int c) { return FamilyCategoryStatusOf(b, c); });
+  account.phone1 = FamilyHomePhoneOf(bytes);
+  account.phone2 = FamilyWorkPhoneOf(bytes);
+  return account;
+}
+
 template <class BalanceOf>
 bool ListedOnBytes(std::string_view bytes, const CategoryChoice& checked, BalanceOf balanceOf) {
   for (int c = 1; c <= kLastCategory; ++c)
@@ -114,26 +199,18 @@ bool ListedOnBytes(std::string_view bytes, const CategoryChoice& checked, Balanc
   return false;
 }
 
-// The records `taken` put in name order as SortByName orders the whole file:
-// the full names regardless of case, equal names in record order. Sorting only
-// the records a list takes keeps a sweep over a large school close to the
-// cost of reading it.
-void SortTakenByName(const NamedRecordsImage& image, std::vector<std::int32_t>& taken) {
-  std::vector<std::string> keys(taken.size());
-  for (std::size_t i = 0; i < taken.size(); ++i) {
-    keys[i] = std::string(image.name(taken[i]));
-    for (char& c : keys[i]) c = UpperCase(c);
-  }
-  std::vector<std::size_t> order(taken.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const int c = std::memcmp(keys[a].data(), keys[b].data(), kRecordNameWidth);
-    return c != 0 ? c < 0 : taken[a] < taken[b];
+// The listed records of one file, as accounts in name order; the caller holds the lock.
+template <class Listed, class AccountOf>
+std::vector<ReceivableAccount> ListedInNameOrder(const RecordFile& file, Listed listed, AccountOf accountOf) {
+  TakenRecords taken(file.recordLength());
+  SweepRecords(file, [&](std::int32_t r, std::string_view bytes) {
+    if (IsListedName(bytes.substr(kRecordNameOffset, kRecordNameWidth)) && listed(bytes)) taken.take(r, bytes);
   });
-  std::vector<std::int32_t> sorted;
-  sorted.reserve(taken.size());
-  for (std::size_t i : order) sorted.push_back(taken[i]);
-  taken = std::move(sorted);
+  const std::vector<std::string_view> records = taken.inNameOrder();
+  std::vector<ReceivableAccount> accounts;
+  accounts.reserve(records.size());
+  for (std::string_view bytes : records) accounts.push_back(accountOf(bytes));
+  return accounts;
 }
 
 }  // namespace
@@ -143,38 +220,24 @@ ReceivableAccounts ReadListedAccounts(Session& session, std::string_view locatio
   const bool read = FileRoutine(session, location, [&] {
     {
       StudentFileHold hold(session);
-      const NamedRecordsImage image = ReadNamedRecords(session.studentFile);
-      std::vector<std::int32_t> taken;
-      for (std::int32_t r = 1; r <= image.count; ++r) {
-        const std::string_view bytes = image.record(r);
-        if (StudentFamilyNumberOf(bytes) == 0 && IsListedName(image.name(r)) &&
-            ListedOnBytes(bytes, checked, StudentCategoryBalanceOf))
-          taken.push_back(r);
-      }
-      SortTakenByName(image, taken);
-      for (std::int32_t r : taken) accounts.students.push_back(StudentAccount(DecodeStudentRecord(image.record(r))));
+      accounts.students = ListedInNameOrder(
+          session.studentFile,
+          [&](std::string_view bytes) {
+            return StudentFamilyNumberOf(bytes) == 0 &&
+                   ListedOnBytes(bytes, checked, [](std::string_view b, int c) { return StudentCategoryBalanceOf(b, c); });
+          },
+          StudentAccountOnBytes);
     }
     FamilyFileHold hold(session);
-    const NamedRecordsImage image = ReadNamedRecords(session.familyFile);
-    std::vector<std::int32_t> taken;
-    for (std::int32_t r = 1; r <= image.count; ++r)
-      if (IsListedName(image.name(r)) && ListedOnBytes(image.record(r), checked, FamilyCategoryBalanceOf))
-        taken.push_back(r);
-    SortTakenByName(image, taken);
-    for (std::int32_t r : taken) accounts.families.push_back(FamilyAccount(DecodeFamilyRecord(image.record(r))));
+    accounts.families = ListedInNameOrder(
+        session.familyFile,
+        [&](std::string_view bytes) {
+          return ListedOnBytes(bytes, checked, [](std::string_view b, int c) { return FamilyCategoryBalanceOf(b, c); });
+        },
+        FamilyAccountOnBytes);
   });
   if (!read) return {};
   return accounts;
-}
-
-std::string GroupedAmount(Money amount) {
-  std::string fixed = FormatMoneyFixed(amount);
-  const bool negative = !fixed.empty() && fixed.front() == '-';
-  if (negative) fixed.erase(0, 1);
-  const std::size_t point = fixed.find('.');
-  for (std::size_t at = point; at > 3; at -= 3) fixed.insert(at - 3, 1, ',');
-  if (negative) fixed.insert(0, 1, '-');
-  return fixed;
 }
 
 std::string RightAlignedText(std::string text, std::size_t width) {
@@ -183,7 +246,12 @@ std::string RightAlignedText(std::string text, std::size_t width) {
 }
 
 std::string FiveDigits(long number) {
-  char text[16];
+  if (number >= 0 && number <= 99999) {
+    std::string text(5, '0');
+    for (std::size_t at = 5; at-- > 0 && number > 0; number /= 10) text[at] = static_cast<char>('0' + number % 10);
+    return text;
+  }
+  char text[24];
   std::snprintf(text, sizeof text, "%05ld", number);
   return text;
 }

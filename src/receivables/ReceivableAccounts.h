@@ -69,8 +69,6 @@ ReceivableAccounts ReadReceivableAccounts(Session& session, std::string_view loc
 // choice does not list is passed over on its bytes, never decoded.
 ReceivableAccounts ReadListedAccounts(Session& session, std::string_view location, const CategoryChoice& checked);
 
-// Amounts as the lists show them: "#,##0.00", a "-" before a negative one.
-std::string GroupedAmount(Money amount);
 std::string RightAlignedText(std::string text, std::size_t width);
 std::string FiveDigits(long number);
 

@@ -47,12 +47,12 @@ void AddMasterAccount(std::vector<ReceivableLine>& lines, const ReceivableAccoun
   const std::string blanks(60, ' ');
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const int c = shown[i];
-    const std::string amount = RightAlignedText(GroupedAmount(account.balance[c]), 8);
+    const std::string amount = RightAlignedText(FormatMoneyGrouped(account.balance[c]), 8);
     const std::string lead = i == 0 ? MasterPrintHeading(account) + " " : blanks;
     lines.push_back({10, lead + Fitted(ShownCategoryName(names[c]), 9) + " " + amount});
   }
   if (shown.size() >= 2) {
-    lines.push_back({10, blanks + "    Total " + RightAlignedText(GroupedAmount(RunBalance(account, checked)), 8)});
+    lines.push_back({10, blanks + "    Total " + RightAlignedText(FormatMoneyGrouped(RunBalance(account, checked)), 8)});
     lines.push_back({});
   }
 }
@@ -60,14 +60,31 @@ void AddMasterAccount(std::vector<ReceivableLine>& lines, const ReceivableAccoun
 }  // namespace
 
 std::string MasterDisplayLine(const ReceivableAccount& account, const CategoryChoice& checked) {
-  std::string line = Fitted(account.name, 20) + " " + KindLetter(account.kind) + "-" + FiveDigits(account.number) + " ";
-  for (int c : ShownCategories(account, checked))
-    line += " " + std::to_string(c) + " " + GroupedAmount(account.balance[c]) + "; ";
+  // Built in place: the list holds a line for every account that owes.
+  std::string line;
+  line.reserve(64);
+  line.append(account.name, 0, 20);
+  line.resize(20, ' ');
+  line += ' ';
+  line += KindLetter(account.kind);
+  line += '-';
+  line += FiveDigits(account.number);
+  line += ' ';
+  for (int c = 1; c <= kLastCategory; ++c) {
+    if (!checked[c] || account.balance[c] == Money{}) continue;
+    line += ' ';
+    line += std::to_string(c);
+    line += ' ';
+    line += FormatMoneyGrouped(account.balance[c]);
+    line += "; ";
+  }
   return line;
 }
 
 MasterDisplay MakeMasterDisplay(const ReceivableAccounts& accounts, const CategoryChoice& checked) {
   MasterDisplay display;
+  display.lines.reserve(accounts.students.size() + accounts.families.size());
+  display.accounts.reserve(accounts.students.size() + accounts.families.size());
   for (const auto* group : {&accounts.students, &accounts.families})
     for (const ReceivableAccount& account : *group) {
       if (!IsListed(account, checked)) continue;

@@ -4,6 +4,7 @@
 
 #include "receivables/PreviousStatement.h"
 #include "records/DisplayNames.h"
+#include "records/MoneyText.h"
 
 namespace pv {
 
@@ -100,7 +101,7 @@ bool MakeStatementOf(const AccountRecords& records, const ReceivableAccount& acc
 MessageBox AskStatementFor(const ReceivableAccount& account, Money balance) {
   MessageBox box;
   box.title = "Print A Statement for . . .";
-  box.lines = {NameInDisplayOrder(account.name) + " - Balance Due: " + GroupedAmount(balance)};
+  box.lines = {NameInDisplayOrder(account.name) + " - Balance Due: " + FormatMoneyGrouped(balance)};
   box.buttons = Buttons::YesNoCancel;
   box.defaultButton = Answer::No;
   return box;

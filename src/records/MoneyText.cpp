@@ -101,12 +101,23 @@ std::int64_t RoundedCents(Money value) {
 
 std::string CentsText(std::int64_t cents, bool groupThousands) {
   const std::uint64_t magnitude = cents < 0 ? -static_cast<std::uint64_t>(cents) : cents;
-  std::string whole = std::to_string(magnitude / 100);
-  if (groupThousands) {
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
-  }
-  const unsigned fraction = static_cast<unsigned>(magnitude % 100);
-  return whole + "." + static_cast<char>('0' + fraction / 10) + static_cast<char>('0' + fraction % 10);
+  // Written from the right: the cents, the point, then the whole amount's
+  // digits, a "," before every third when grouped.
+  char text[40];
+  char* const end = text + sizeof text;
+  char* at = end;
+  *--at = static_cast<char>('0' + magnitude % 10);
+  *--at = static_cast<char>('0' + magnitude / 10 % 10);
+  *--at = '.';
+  std::uint64_t whole = magnitude / 100;
+  int digits = 0;
+  do {
+    if (groupThousands && digits > 0 && digits % 3 == 0) *--at = ',';
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+    ++digits;
+  } while (whole > 0);
+  return std::string(at, end);
 }
 
 }  // namespace
@@ -114,6 +125,11 @@ std::string CentsText(std::int64_t cents, bool groupThousands) {
 std::string FormatMoneyFixed(Money value) {
   const std::int64_t cents = RoundedCents(value);
   return (cents < 0 ? "-" : "") + CentsText(cents, false);
+}
+
+std::string FormatMoneyGrouped(Money value) {
+  const std::int64_t cents = RoundedCents(value);
+  return (cents < 0 ? "-" : "") + CentsText(cents, true);
 }
 
 std::string FormatCurrency(Money value) {

@@ -26,6 +26,9 @@ std::optional<Money> ReadTypedAmount(std::string_view typed);
 // "-" before a negative value; the third decimal rounds half away from zero.
 std::string FormatMoneyFixed(Money value);
 
+// "#,##0.00": as FormatMoneyFixed, the thousands grouped with ",".
+std::string FormatMoneyGrouped(Money value);
+
 // As a currency amount: "$1,234.50"; a negative one in parentheses, "($12.00)".
 std::string FormatCurrency(Money value);
 

@@ -9,7 +9,7 @@
 
 namespace pv {
 
-std::int16_t NamedRecordsImage::number(std::int64_t r) const { return GetInt16(record(r), 0); }
+std::int16_t NamedRecordsImage::number(std::int64_t r) const { return RecordNumberOf(record(r)); }
 
 NamedRecordsImage ReadNamedRecords(const RecordFile& file) {
   NamedRecordsImage image;

@@ -26,28 +26,14 @@ void PutText(std::string& record, std::size_t offset, std::size_t width, std::st
 
 namespace {
 
-std::uint64_t GetLittleEndian(std::string_view record, std::size_t offset, std::size_t width) {
-  std::uint64_t value = 0;
-  for (std::size_t i = width; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(record[offset + i]);
-  return value;
-}
-
 void PutLittleEndian(std::string& record, std::size_t offset, std::size_t width, std::uint64_t value) {
   for (std::size_t i = 0; i < width; ++i, value >>= 8) record[offset + i] = static_cast<char>(value & 0xFF);
 }
 
 }  // namespace
 
-std::int16_t GetInt16(std::string_view record, std::size_t offset) {
-  return static_cast<std::int16_t>(GetLittleEndian(record, offset, 2));
-}
-
 void PutInt16(std::string& record, std::size_t offset, std::int16_t value) {
   PutLittleEndian(record, offset, 2, static_cast<std::uint16_t>(value));
-}
-
-Money GetMoney(std::string_view record, std::size_t offset) {
-  return {static_cast<std::int64_t>(GetLittleEndian(record, offset, 8))};
 }
 
 void PutMoney(std::string& record, std::size_t offset, Money value) {

@@ -9,6 +9,7 @@
 #include "classes/ClassFile.h"
 #include "records/FileRoutine.h"
 #include "records/MessageBoxes.h"
+#include "records/MoneyText.h"
 #include "records/Printer.h"
 #include "records/RecordFields.h"
 #include "records/TextRecords.h"
@@ -201,7 +202,7 @@ void ClassPaymentAnalysis(Session& session, const AnalysedCategory& category, bo
       continue;
     }
     for (const TransactionRecord* t : found->second)
-      page.match(Fit(s.StudentName, 30) + "  " + RightAligned(GroupedAmount(t->AllocatedAmount), 8) + "  " +
+      page.match(Fit(s.StudentName, 30) + "  " + RightAligned(FormatMoneyGrouped(t->AllocatedAmount), 8) + "  " +
                  MonthDay(t->PostingDate));
   }
   Printer& printer = *session.printer;

@@ -8,6 +8,10 @@
 namespace pv {
 namespace {
 
+constexpr std::size_t kPhone1Offset = 121;
+constexpr std::size_t kPhone2Offset = 133;
+constexpr std::size_t kPhoneWidth = 12;
+
 // Offsets and widths of the text fields, in record order.
 struct TextField {
   std::string StudentRecord::*field;
@@ -22,8 +26,8 @@ constexpr TextField kTextFields[] = {
     {&StudentRecord::State, 77, 4},
     {&StudentRecord::PostalCode, 81, 10},
     {&StudentRecord::Guardian, 91, 30},
-    {&StudentRecord::Phone1, 121, 12},
-    {&StudentRecord::Phone2, 133, 12},
+    {&StudentRecord::Phone1, kPhone1Offset, kPhoneWidth},
+    {&StudentRecord::Phone2, kPhone2Offset, kPhoneWidth},
     {&StudentRecord::Phone3, 145, 12},
     {&StudentRecord::Grade, 167, 2},
     {&StudentRecord::Codes, kCodesOffset, kCodesWidth},
@@ -42,11 +46,8 @@ constexpr TextField kTextFields[] = {
 };
 
 constexpr std::size_t kNumberOffset = 0;
-constexpr std::size_t kFamilyNumberOffset = 177;
 constexpr std::size_t kPrevStatementDateOffset = 251;
 constexpr std::size_t kPrevStatementBalanceOffset = 259;
-constexpr std::size_t kCategoryBalanceOffset = 355;
-constexpr std::size_t kCategoryStatusOffset = 523;
 constexpr std::size_t kReservedOffset = 550;
 
 std::string WithoutBlanks(std::string_view text) {
@@ -64,13 +65,13 @@ std::string EncodeStudentRecord(const StudentRecord& student) {
   PutDate(bytes, kBirthDateOffset, student.BirthDate);
   PutText(bytes, kAgeOffset, kAgeWidth, WithoutBlanks(student.Age));
   PutMoney(bytes, kStudentTuitionOffset, student.StudentTuition);
-  PutInt16(bytes, kFamilyNumberOffset, student.FamilyNumber);
+  PutInt16(bytes, kStudentFamilyNumberOffset, student.FamilyNumber);
   PutDate(bytes, kPrevStatementDateOffset, student.PrevStatementDate);
   PutMoney(bytes, kPrevStatementBalanceOffset, student.PrevStatementBalance);
   for (int i = 0; i < kClassSlots; ++i) PutInt16(bytes, kClassSlotsOffset + 2 * i, student.classSlots[i]);
   for (int i = 0; i < kCategoryEntries; ++i) {
-    PutMoney(bytes, kCategoryBalanceOffset + 8 * i, student.CategoryBalance[i]);
-    bytes[kCategoryStatusOffset + i] = student.CategoryStatus[i];
+    PutMoney(bytes, kStudentCategoryBalanceOffset + 8 * i, student.CategoryBalance[i]);
+    bytes[kStudentCategoryStatusOffset + i] = student.CategoryStatus[i];
   }
   PutInt16(bytes, kWeeklyMinutesOffset, student.weeklyMinutes);
   std::string reserved = student.reserved;
@@ -88,13 +89,13 @@ StudentRecord DecodeStudentRecord(std::string_view bytes) {
   student.BirthDate = GetDate(record, kBirthDateOffset);
   student.Age = GetText(record, kAgeOffset, kAgeWidth);
   student.StudentTuition = GetMoney(record, kStudentTuitionOffset);
-  student.FamilyNumber = GetInt16(record, kFamilyNumberOffset);
+  student.FamilyNumber = GetInt16(record, kStudentFamilyNumberOffset);
   student.PrevStatementDate = GetDate(record, kPrevStatementDateOffset);
   student.PrevStatementBalance = GetMoney(record, kPrevStatementBalanceOffset);
   for (int i = 0; i < kClassSlots; ++i) student.classSlots[i] = GetInt16(record, kClassSlotsOffset + 2 * i);
   for (int i = 0; i < kCategoryEntries; ++i) {
-    student.CategoryBalance[i] = GetMoney(record, kCategoryBalanceOffset + 8 * i);
-    student.CategoryStatus[i] = record[kCategoryStatusOffset + i];
+    student.CategoryBalance[i] = GetMoney(record, kStudentCategoryBalanceOffset + 8 * i);
+    student.CategoryStatus[i] = record[kStudentCategoryStatusOffset + i];
   }
   student.weeklyMinutes = GetInt16(record, kWeeklyMinutesOffset);
   student.reserved = record.substr(kReservedOffset, kReservedBytes);
@@ -149,13 +150,8 @@ void ClearClasses(StudentRecord& student) { student.classSlots.fill(0); }
 
 namespace pv {
 
-std::int16_t StudentFamilyNumberOf(std::string_view record) {
-  return record.size() >= kFamilyNumberOffset + 2 ? GetInt16(record, kFamilyNumberOffset) : 0;
-}
-
-Money StudentCategoryBalanceOf(std::string_view record, int category) {
-  const std::size_t at = kCategoryBalanceOffset + 8 * static_cast<std::size_t>(category);
-  return record.size() >= at + 8 ? GetMoney(record, at) : Money();
-}
+std::string StudentCodesOf(std::string_view record) { return GetText(record, kCodesOffset, kCodesWidth); }
+std::string StudentPhone1Of(std::string_view record) { return GetText(record, kPhone1Offset, kPhoneWidth); }
+std::string StudentPhone2Of(std::string_view record) { return GetText(record, kPhone2Offset, kPhoneWidth); }
 
 }  // namespace pv

@@ -26,6 +26,9 @@ inline constexpr std::size_t kCodesWidth = 4;
 // The tuition and totals pass rewrites these in place.
 inline constexpr std::size_t kStudentTuitionOffset = 169;
 inline constexpr std::size_t kWeeklyMinutesOffset = 548;
+inline constexpr std::size_t kStudentFamilyNumberOffset = 177;
+inline constexpr std::size_t kStudentCategoryBalanceOffset = 355;  // kCategoryEntries amounts
+inline constexpr std::size_t kStudentCategoryStatusOffset = 523;   // kCategoryEntries letters
 inline constexpr std::size_t kClassSlotsOffset = 267;  // kClassSlots 16-bit integers
 inline constexpr int kClassSlots = 26;        // slot 0: how many classes; 1 to 25: class numbers
 inline constexpr int kCategoryEntries = 21;   // entry 0 unused; 1 to 20: the income categories

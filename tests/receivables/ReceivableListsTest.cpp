@@ -103,7 +103,8 @@ TEST(ReceivableAccountsTest, ReadFromTheFilesStudentsInNoFamilyThenFamiliesInNam
 }
 
 // The quick read for one choice passes over unlisted records on their bytes:
-// it gives exactly the listed accounts of the whole read, in the same order.
+// it gives exactly the listed accounts of the whole read, field for field, in
+// the same order.
 TEST(ReceivableAccountsTest, TheListedReadIsTheWholeReadLessWhatTheChoiceDoesNotList) {
   TempFolder folder;
   ScriptedDialogs dialogs;
@@ -120,10 +121,16 @@ TEST(ReceivableAccountsTest, TheListedReadIsTheWholeReadLessWhatTheChoiceDoesNot
     checked[only] = true;
     checked[3] = only % 2 == 0;
     const ReceivableAccounts listed = ReadListedAccounts(session, "test", checked);
+    // Every field the lists and statements show, as the whole decoding reads it.
     auto numbers = [&](const std::vector<ReceivableAccount>& accounts, bool filter) {
-      std::vector<std::int16_t> taken;
-      for (const ReceivableAccount& a : accounts)
-        if (!filter || IsListed(a, checked)) taken.push_back(a.number);
+      std::vector<std::string> taken;
+      for (const ReceivableAccount& a : accounts) {
+        if (filter && !IsListed(a, checked)) continue;
+        std::string fields = std::to_string(a.number) + "|" + a.name + "|" + a.codes + "|" + a.phone1 + "|" +
+                             a.phone2 + "|" + std::string(a.status.begin() + 1, a.status.end());
+        for (int c = 1; c <= kLastCategory; ++c) fields += "|" + std::to_string(a.balance[c].tenThousandths);
+        taken.push_back(fields);
+      }
       return taken;
     };
     EXPECT_EQ(numbers(listed.students, false), numbers(all.students, true)) << "category " << only;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "records/FileErrors.h"
+#include "records/NamedRecords.h"
 
 namespace pv::test {
 namespace {
@@ -38,6 +40,32 @@ TEST(RecordFile, CreatesAMissingFileEmptyAndCountsItsRecords) {
   EXPECT_EQ(file.read(4), std::string(600, '\0')) << "past the end reads as zero bytes";
   file.write(2, std::string(700, 'x'));
   EXPECT_EQ(file.read(2), std::string(600, 'x')) << "a record is cut to its length";
+}
+
+// A sweep hands on, record by record, exactly what the one-read image holds:
+// a last record cut short past its half completed with zero bytes, one cut
+// before it left off, and a file longer than one read taken in several.
+TEST(RecordFile, ASweepHandsOnTheRecordsTheWholeReadHolds) {
+  TempFolder folder;
+  for (const std::size_t length : {std::size_t{0}, std::size_t{3 * 600}, std::size_t{3 * 600 + 400},
+                                   std::size_t{3 * 600 + 100}, std::size_t{1900 * 600 + 350}}) {
+    SCOPED_TRACE(std::to_string(length) + " bytes");
+    std::string bytes(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>('A' + (i * 7 + i / 600) % 26);
+    {
+      std::ofstream out(folder / "STUDENTS.DAT", std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
+    RecordFile file(folder / "STUDENTS.DAT", 600);
+    const NamedRecordsImage image = ReadNamedRecords(file);
+    std::int64_t seen = 0;
+    SweepRecords(file, [&](std::int32_t r, std::string_view record) {
+      ++seen;
+      ASSERT_EQ(r, seen);
+      EXPECT_EQ(record, image.record(r)) << "record " << r;
+    });
+    EXPECT_EQ(seen, image.count);
+  }
 }
 
 TEST(RecordFile, UseOfAClosedChannelIsItsOwnFailure) {
