@@ -20,11 +20,7 @@ esac
 
 scripts/install-packages.sh
 build=build-fuzz
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
-  -DCMAKE_CXX_COMPILER=clang++ -DPAVOLISTRA_FUZZ=ON "${launcher[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+scripts/build.sh --fuzz fuzz_all
 
 run=$PWD/$build/run
 # The targets' own temporary folders in memory when there is such a place:

@@ -2,7 +2,8 @@
 # Installs what is needed, builds once, and runs every test in parallel.
 # --sanitize: the same suite built into build-sanitize/ and run under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a finding fails its test.
-# --sanitize --core: only the logic's tests, built and run that way.
+# --sanitize --core: only the logic's tests, built with clang under the same
+# sanitizers into build-fuzz/, beside the fuzz targets that reuse that build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitize=
@@ -27,9 +28,9 @@ if [ -z "$sanitize" ]; then
 fi
 source scripts/sanitizers.env
 if [ -n "$core" ]; then
-  scripts/build.sh --sanitize core_tests
-  cd build-sanitize
-  exec ctest --output-on-failure -j "$(nproc)" --timeout 300 -E '_windows'
+  scripts/build.sh --fuzz core_tests
+  cd build-fuzz
+  exec ctest --output-on-failure -j "$(nproc)" --timeout 300
 fi
 scripts/build.sh --sanitize
 cd build-sanitize
