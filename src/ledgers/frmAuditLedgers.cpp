@@ -60,7 +60,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-frmAuditLedgers::frmAuditLedgers(Session& session, AuditDoors doors)
+frmAuditLedgers::frmAuditLedgers(Session& session, DisplayDoors doors)
     : session_(session), doors_(std::move(doors)), draw_([] { return QRandomGenerator::global()->bounded(1, 9001); }) {
   setObjectName(QStringLiteral("frmAuditLedgers"));
   setWindowTitle(QStringLiteral("Audits and Income Ledgers"));
@@ -539,17 +539,7 @@ void frmAuditLedgers::escape() {
 void frmAuditLedgers::leave(char to, std::int16_t number) {
   clearWindow();
   hide();
-  switch (to) {
-    case 'S':
-      if (doors_.toStudentDisplay) doors_.toStudentDisplay(number);
-      break;
-    case 'F':
-      if (doors_.toFamilyDisplay) doors_.toFamilyDisplay(number);
-      break;
-    default:
-      if (doors_.toMainWindow) doors_.toMainWindow();
-      break;
-  }
+  doors_.leaveTo(to, number);
 }
 
 void frmAuditLedgers::closeEvent(QCloseEvent* event) {

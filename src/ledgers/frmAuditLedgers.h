@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ledgers/IncomeLedger.h"
+#include "records/DisplayDoors.h"
 
 class QAction;
 class QGroupBox;
@@ -25,19 +26,11 @@ namespace pv {
 
 class QtLedgerModel;
 
-// Where the window leads: the SRD at a student (0: its own), the FRD at a
-// family (0: its own), the Main Window.
-struct AuditDoors {
-  std::function<void(std::int16_t)> toStudentDisplay;
-  std::function<void(std::int16_t)> toFamilyDisplay;
-  std::function<void()> toMainWindow;
-};
-
 class frmAuditLedgers : public QMainWindow {
   Q_OBJECT
 
  public:
-  frmAuditLedgers(Session& session, AuditDoors doors);
+  frmAuditLedgers(Session& session, DisplayDoors doors);
   ~frmAuditLedgers() override;
 
   // Shown from the window `from` ('M', 'S' or 'F'); at Level 2 with
@@ -83,7 +76,7 @@ class frmAuditLedgers : public QMainWindow {
   void applyAccess();
 
   Session& session_;
-  AuditDoors doors_;
+  DisplayDoors doors_;
   char from_ = 'M';
   LedgerCategoryLabels labels_;
   std::function<int()> draw_;

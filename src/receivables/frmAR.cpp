@@ -72,7 +72,7 @@ void InOneDocument(Session& session, Body body) {
 
 }  // namespace
 
-frmAR::frmAR(Session& session, ReceivablesDoors doors) : session_(session), doors_(std::move(doors)) {
+frmAR::frmAR(Session& session, DisplayDoors doors) : session_(session), doors_(std::move(doors)) {
   setObjectName(QStringLiteral("frmAR"));
   setWindowTitle(QStringLiteral("Accounts Receivable"));
   buildMenus();
@@ -734,17 +734,7 @@ void frmAR::closeQuietly() {
 
 void frmAR::leave(char to) {
   closeQuietly();
-  switch (to) {
-    case 'S':
-      if (doors_.toStudentDisplay) doors_.toStudentDisplay(0);
-      break;
-    case 'F':
-      if (doors_.toFamilyDisplay) doors_.toFamilyDisplay(0);
-      break;
-    default:
-      if (doors_.toMainWindow) doors_.toMainWindow();
-      break;
-  }
+  doors_.leaveTo(to);
 }
 
 bool frmAR::eventFilter(QObject* watched, QEvent* event) {

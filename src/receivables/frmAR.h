@@ -12,6 +12,7 @@
 #include "classes/ClassRecord.h"
 #include "receivables/StatementFiles.h"
 #include "receivables/StatementPrinting.h"
+#include "records/DisplayDoors.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -25,14 +26,6 @@ namespace pv {
 
 class frmStatementConfig;
 
-// Where the window leads: the SRD at a student (0: its own), the FRD at a
-// family (0: its own), the Main Window.
-struct ReceivablesDoors {
-  std::function<void(std::int16_t)> toStudentDisplay;
-  std::function<void(std::int16_t)> toFamilyDisplay;
-  std::function<void()> toMainWindow;
-};
-
 // The statement settings held while the program runs.
 struct StatementSettings {
   std::string statementDate;  // in the program's date format
@@ -44,7 +37,7 @@ class frmAR : public QMainWindow {
   Q_OBJECT
 
  public:
-  frmAR(Session& session, ReceivablesDoors doors);
+  frmAR(Session& session, DisplayDoors doors);
   ~frmAR() override;
 
   // Shown from the window `from` ('M', 'S' or 'F').
@@ -107,7 +100,7 @@ class frmAR : public QMainWindow {
   std::vector<int> selectedClasses() const;
 
   Session& session_;
-  ReceivablesDoors doors_;
+  DisplayDoors doors_;
   char from_ = 'M';
   std::string kind_;
   CategoryChoice checked_{};

@@ -19,7 +19,6 @@
 namespace pv {
 namespace {
 
-std::string Trimmed(std::string_view text) { return std::string(TrimBlanks(text)); }
 std::string TrailingTrimmed(std::string_view text) { return std::string(TrimTrailingBlanks(text)); }
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 std::string RightAligned(std::string text, std::size_t width) {

@@ -71,7 +71,7 @@ QListWidget* ResultList(QWidget* parent, const char* name) {
 
 }  // namespace
 
-frmQuery::frmQuery(Session& session, QueryDoors doors) : session_(session), doors_(std::move(doors)) {
+frmQuery::frmQuery(Session& session, DisplayDoors doors) : session_(session), doors_(std::move(doors)) {
   setObjectName(QStringLiteral("frmQuery"));
   setWindowTitle(QStringLiteral("? ? Query ? ?"));
   buildMenus();
@@ -407,17 +407,7 @@ void frmQuery::unloadIt() {
   category_.reset();
   hide();
   if (wentToRecord_) return;
-  switch (session_.returnTo) {
-    case 'S':
-      if (doors_.toStudentDisplay) doors_.toStudentDisplay(0);
-      break;
-    case 'F':
-      if (doors_.toFamilyDisplay) doors_.toFamilyDisplay(0);
-      break;
-    default:
-      if (doors_.toMainWindow) doors_.toMainWindow();
-      break;
-  }
+  doors_.leaveTo(session_.returnTo);
 }
 
 bool frmQuery::eventFilter(QObject* watched, QEvent* event) {

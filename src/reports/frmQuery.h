@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "records/DisplayDoors.h"
 #include "records/HelpViewer.h"
 #include "reports/CategoryAnalysis.h"
 
@@ -25,21 +26,13 @@ class QRadioButton;
 
 namespace pv {
 
-// Where the window leads: the SRD or the FRD at a number (0: at the record it
-// shows, read again), or the Main Window.
-struct QueryDoors {
-  std::function<void(std::int16_t studentNumber)> toStudentDisplay;
-  std::function<void(std::int16_t familyNumber)> toFamilyDisplay;
-  std::function<void()> toMainWindow;
-};
-
 inline const HelpTopic kCategoryAnalysisHelp{825, 848, "Income Category Analysis"};
 
 class frmQuery : public QMainWindow {
   Q_OBJECT
 
  public:
-  frmQuery(Session& session, QueryDoors doors);
+  frmQuery(Session& session, DisplayDoors doors);
   ~frmQuery() override;
 
   // Shown from the window `from` ('M', 'S' or 'F') with no option chosen.
@@ -72,7 +65,7 @@ class frmQuery : public QMainWindow {
   void unloadIt();
 
   Session& session_;
-  QueryDoors doors_;
+  DisplayDoors doors_;
   int query_ = -1;
   std::optional<AnalysedCategory> category_;
   bool wentToRecord_ = false;

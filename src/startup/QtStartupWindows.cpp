@@ -99,13 +99,7 @@ void QtStartupWindows::showLists(Session& session, char from) {
 // record, read again), or the Main Window.
 void QtStartupWindows::showQuery(Session& session, char from) {
   if (!query_)
-    query_ = std::make_unique<frmQuery>(session, QueryDoors{[this](std::int16_t studentNumber) {
-                                                              if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
-                                                            },
-                                                            [this](std::int16_t familyNumber) {
-                                                              if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
-                                                            },
-                                                            [this] { backToMainWindow(); }});
+    query_ = std::make_unique<frmQuery>(session, displayDoors());
   query_->open(from);
 }
 
@@ -141,14 +135,7 @@ void QtStartupWindows::showApportion(Session& session, char from) {
 // account of a grid row clicked (0: their own), or the Main Window.
 void QtStartupWindows::showLedgers(Session& session, char from) {
   if (!ledgers_)
-    ledgers_ = std::make_unique<frmAuditLedgers>(
-        session, AuditDoors{[this](std::int16_t studentNumber) {
-                              if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
-                            },
-                            [this](std::int16_t familyNumber) {
-                              if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
-                            },
-                            [this] { backToMainWindow(); }});
+    ledgers_ = std::make_unique<frmAuditLedgers>(session, displayDoors());
   ledgers_->open(from);
 }
 
@@ -156,14 +143,20 @@ void QtStartupWindows::showLedgers(Session& session, char from) {
 // account (0: its own), or the Main Window.
 void QtStartupWindows::showReceivables(Session& session, char from) {
   if (!receivables_)
-    receivables_ = std::make_unique<frmAR>(session, ReceivablesDoors{[this](std::int16_t studentNumber) {
-                                                                       if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
-                                                                     },
-                                                                     [this](std::int16_t familyNumber) {
-                                                                       if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
-                                                                     },
-                                                                     [this] { backToMainWindow(); }});
+    receivables_ = std::make_unique<frmAR>(session, displayDoors());
   receivables_->open(from);
+}
+
+// The SRD or the FRD at a number (0: their own record, read again), or the
+// Main Window.
+DisplayDoors QtStartupWindows::displayDoors() {
+  return {[this](std::int16_t studentNumber) {
+            if (srd_) srd_->showStudentFromFamilyDisplay(studentNumber);
+          },
+          [this](std::int16_t familyNumber) {
+            if (frd_) frd_->showFamilyFromStudentDisplay(familyNumber);
+          },
+          [this] { backToMainWindow(); }};
 }
 
 void QtStartupWindows::closeReceivables() {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "records/DisplayDoors.h"
 #include "startup/Startup.h"
 
 namespace pv {
@@ -63,6 +64,7 @@ class QtStartupWindows : public StartupWindows {
  private:
   frmMain& mainWindowFor(Session& session);
   void backToMainWindow();
+  DisplayDoors displayDoors();
   // Each record display leads to the other.
   void connectDisplays();
   std::unique_ptr<frmMain> main_;

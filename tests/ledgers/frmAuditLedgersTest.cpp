@@ -58,7 +58,7 @@ struct frmAuditLedgersTest : ::testing::Test {
   void SetUp() override { school.write(folder.path()); }
   void Open() {
     window = std::make_unique<frmAuditLedgers>(
-        session, AuditDoors{[this](std::int16_t n) { leftTo = 'S', leftAt = n; },
+        session, DisplayDoors{[this](std::int16_t n) { leftTo = 'S', leftAt = n; },
                             [this](std::int16_t n) { leftTo = 'F', leftAt = n; }, [this] { leftTo = 'M'; }});
     window->open('M');
     QApplication::setActiveWindow(window.get());

@@ -84,7 +84,7 @@ struct frmARTest : ::testing::Test {
   void SetUp() override {
     school.write(folder.path());
     window = std::make_unique<frmAR>(
-        session, ReceivablesDoors{[this](std::int16_t n) { leftTo = 'S', leftAt = n; },
+        session, DisplayDoors{[this](std::int16_t n) { leftTo = 'S', leftAt = n; },
                                   [this](std::int16_t n) { leftTo = 'F', leftAt = n; }, [this] { leftTo = 'M'; }});
     window->open('M');
     QApplication::setActiveWindow(window.get());

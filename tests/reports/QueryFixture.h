@@ -25,7 +25,6 @@ struct QueryFixture : ListsFixture {
     std::vector<StudentRecord> s = School();  // Cole, baker, Abel
     StudentRecord& cole = s[0];
     StudentRecord& baker = s[1];
-    StudentRecord& abel = s[2];
     cole.Age = "9";
     cole.Guardian = "--";
     cole.YearEnrolled = "2008";

@@ -32,7 +32,7 @@ struct frmQueryTest : QueryFixture {
   void Open(char from = 'M') {
     WriteSchool();
     window = std::make_unique<frmQuery>(
-        session, QueryDoors{[this](std::int16_t n) { studentDoors.push_back(n); },
+        session, DisplayDoors{[this](std::int16_t n) { studentDoors.push_back(n); },
                             [this](std::int16_t n) { familyDoors.push_back(n); }, [this] { ++mainDoors; }});
     window->open(from);
   }
